@@ -1,0 +1,104 @@
+// The number parser: [blanks] [sign] digits [. digits] [(E|e) [sign] (digits | $ hex digits)].
+#include "check/number_parser.h"
+
+// Bit patterns (sign and biased exponent, significand) of the nearest extended values.
+constexpr Extended kDecimalPowers[10] = {
+    Extended::FromBits(0x4019, 0xBEBC200000000000),  // 10^8
+    Extended::FromBits(0x4034, 0x8E1BC9BF04000000),  // 10^16
+    Extended::FromBits(0x4069, 0x9DC5ADA82B70B59E),  // 10^32
+    Extended::FromBits(0x40D3, 0xC2781F49FFCFA6D5),  // 10^64
+    Extended::FromBits(0x41A8, 0x93BA47C980E98CE0),  // 10^128
+    Extended::FromBits(0x4351, 0xAA7EEBFB9DF9DE8E),  // 10^256
+    Extended::FromBits(0x46A3, 0xE319A0AEA60E91C7),  // 10^512
+    Extended::FromBits(0x4D48, 0xC976758681750C17),  // 10^1024
+    Extended::FromBits(0x5A92, 0x9E8B3B5DC53D5DE5),  // 10^2048
+    Extended::FromBits(0x7525, 0xC46052028A20979B),  // 10^4096
+};
+
+namespace {
+
+constexpr std::uint32_t kSmallPowers[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+constexpr int kExponentLimit = 4998;
+constexpr int kBigStep = 4096;
+
+bool IsDigit(unsigned char c) {
+  return c >= '0' && c <= '9';
+}
+
+int HexValue(unsigned char c) {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+Extended ParseNumber(const ShortString& text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.Data());
+  const unsigned char* end = p + text.Length();
+  while (p < end && *p == ' ') ++p;
+
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+
+  const unsigned char* digits = p;
+  while (p < end && IsDigit(*p)) ++p;
+  const unsigned char* wholeEnd = p;
+  bool point = p < end && *p == '.';
+  const unsigned char* fraction = point ? ++p : p;
+  while (p < end && IsDigit(*p)) ++p;
+  const unsigned char* fractionEnd = p;
+  if (!point && wholeEnd == digits) return {};
+
+  // The exponent's value saturates just past the limit, so any number of digits is read.
+  int exponent = 0;
+  if (p < end && (*p == 'E' || *p == 'e')) {
+    ++p;
+    bool exponentNegative = false;
+    if (p < end && (*p == '+' || *p == '-')) exponentNegative = *p++ == '-';
+    int base = 10;
+    if (p < end && *p == '$') {
+      base = 16;
+      ++p;
+    }
+    const unsigned char* exponentDigits = p;
+    for (; p < end; ++p) {
+      int value = base == 16 ? HexValue(*p) : (IsDigit(*p) ? *p - '0' : -1);
+      if (value < 0) break;
+      exponent = exponent * base + value;
+      if (exponent > kExponentLimit) exponent = kExponentLimit + 1;
+    }
+    if (p == exponentDigits || exponent > kExponentLimit) return {};
+    if (exponentNegative) exponent = -exponent;
+  }
+  if (p != end) return {};
+
+  ExtendedArithmetic arithmetic;
+  const Extended ten = Extended::FromInteger(10);
+  Extended v;
+  for (const unsigned char* d = digits; d < fractionEnd; ++d) {
+    if (d == wholeEnd) continue;  // the point
+    v = v * ten + Extended::FromInteger(*d - '0');
+  }
+
+  int e = exponent - static_cast<int>(fractionEnd - fraction);
+  if (e > kBigStep) {
+    v = v * kDecimalPowers[9];
+    e -= kBigStep;
+  } else if (e < -kBigStep) {
+    v = v / kDecimalPowers[9];
+    e += kBigStep;
+  }
+  if (e != 0) {
+    int magnitude = e < 0 ? -e : e;
+    Extended power = Extended::FromInteger(kSmallPowers[magnitude % 8]);
+    for (int k = 0, bits = magnitude / 8; bits != 0; ++k, bits >>= 1) {
+      if (bits & 1) power = power * kDecimalPowers[k];
+    }
+    v = e > 0 ? v * power : v / power;
+  }
+  if (negative) v = -v;
+  if (arithmetic.OverflowOrInvalid(v)) return {};
+  return v;
+}

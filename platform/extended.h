@@ -1,0 +1,76 @@
+// The 80-bit extended real the checker computes in: sign, 15-bit biased exponent and 64-bit
+// significand with an explicit leading bit; every operation rounds to nearest, ties to even.
+// Where `long double` is that format (x86) the hardware does the work.
+#pragma once
+
+#include <cstdint>
+
+#if CHECKER_SOFT_EXTENDED
+#include "platform/soft_extended.h"
+#else
+#include <fenv.h>
+#include <bit>
+#include <cfloat>
+
+static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381,
+              "long double is not the 80-bit x87 extended format on this target, so verdicts "
+              "at the tolerance boundary would differ; configure with CHECKER_SOFT_EXTENDED=ON");
+
+class ExtendedArithmetic;
+
+class Extended {
+ public:
+  constexpr Extended() = default;
+
+  // The value with these bits: the sign and biased exponent, and the significand.
+  static constexpr Extended FromBits(std::uint16_t signExponent, std::uint64_t significand) {
+    return Extended(std::bit_cast<long double>(Layout{significand, signExponent, {0, 0, 0}}));
+  }
+  // A small whole number, held exactly.
+  static constexpr Extended FromInteger(std::uint32_t n) { return Extended(n); }
+
+  constexpr std::uint16_t SignExponent() const {
+    return std::bit_cast<Layout>(value_).signExponent;
+  }
+  constexpr std::uint64_t Significand() const { return std::bit_cast<Layout>(value_).significand; }
+
+  friend Extended operator+(Extended a, Extended b) { return Extended(a.value_ + b.value_); }
+  friend Extended operator-(Extended a, Extended b) { return Extended(a.value_ - b.value_); }
+  friend Extended operator*(Extended a, Extended b) { return Extended(a.value_ * b.value_); }
+  friend Extended operator/(Extended a, Extended b) { return Extended(a.value_ / b.value_); }
+  Extended operator-() const { return Extended(-value_); }
+  friend Extended Abs(Extended a) { return Extended(__builtin_fabsl(a.value_)); }
+  friend bool operator<(Extended a, Extended b) { return a.value_ < b.value_; }
+  friend bool operator>(Extended a, Extended b) { return a.value_ > b.value_; }
+  friend bool operator==(Extended a, Extended b) { return a.value_ == b.value_; }
+
+ private:
+  friend class ExtendedArithmetic;
+  struct Layout {
+    std::uint64_t significand;
+    std::uint16_t signExponent;
+    std::uint16_t padding[3];
+  };
+  constexpr explicit Extended(long double value) : value_(value) {}
+
+  long double value_ = 0.0L;
+};
+
+// While one is alive, Extended arithmetic runs at 64-bit precision, rounding to nearest with ties
+// to even, with every floating-point exception masked and no flag raised before it; when it ends,
+// the caller's floating-point environment (masks, flags, modes) is back exactly as it was.
+class ExtendedArithmetic {
+ public:
+  ExtendedArithmetic();
+  ~ExtendedArithmetic();
+  ExtendedArithmetic(const ExtendedArithmetic&) = delete;
+  ExtendedArithmetic& operator=(const ExtendedArithmetic&) = delete;
+
+  // Whether an operation since the start overflowed or was invalid; `result`, the value those
+  // operations produced, is complete before the flags are read.
+  bool OverflowOrInvalid(Extended& result) const;
+
+ private:
+  fenv_t saved_;
+};
+#endif
