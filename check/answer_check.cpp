@@ -8,15 +8,17 @@
 
 namespace {
 
+// Messages in code page 866, each under its text.
+// clang-format off
 // "добраться невозможно", the answer when the destination cannot be reached.
-constexpr char ImpossiblePhrase[] =
-    "\xa4\xae\xa1\xe0\xa0\xe2\xec\xe1\xef \xad\xa5\xa2\xae\xa7\xac\xae\xa6\xad\xae";
-constexpr char kAnswerInstead[] =
-    "\xae\xe2\xa2\xa5\xe2 \xa2\xac\xa5\xe1\xe2\xae ";  // "ответ вместо "
-constexpr char kInsteadOfAnswer[] =
-    " \xa2\xac\xa5\xe1\xe2\xae \xae\xe2\xa2\xa5\xe2\xa0";  // " вместо ответа"
-constexpr char kWrongNumber[] =
-    "\xad\xa5\xa2\xa5\xe0\xad\xeb\xa9 \xae\xe2\xa2\xa5\xe2";  // "неверный ответ"
+constexpr char ImpossiblePhrase[] = "\xa4\xae\xa1\xe0\xa0\xe2\xec\xe1\xef \xad\xa5\xa2\xae\xa7\xac\xae\xa6\xad\xae";
+// "ответ вместо "
+constexpr char kAnswerInstead[] = "\xae\xe2\xa2\xa5\xe2 \xa2\xac\xa5\xe1\xe2\xae ";
+// " вместо ответа"
+constexpr char kInsteadOfAnswer[] = " \xa2\xac\xa5\xe1\xe2\xae \xae\xe2\xa2\xa5\xe2\xa0";
+// "неверный ответ"
+constexpr char kWrongNumber[] = "\xad\xa5\xa2\xa5\xe0\xad\xeb\xa9 \xae\xe2\xa2\xa5\xe2";
+// clang-format on
 
 // 0.001 as the nearest extended value.
 constexpr Extended Tolerance = Extended::FromBits(0x3FF5, 0x83126E978D4FDF3B);

@@ -10,33 +10,24 @@
 namespace {
 
 constexpr char kOk[] = "ok";
-constexpr char kWrongAnswer[] =
-    "WA \x8d\xa5\xa2\xa5\xe0\xad\xeb\xa9 \xae\xe2\xa2\xa5\xe2";  // "WA Неверный ответ"
-constexpr char
-    kPresentationError
-        [] = "PE \x8d\xa5\xa2\xa5\xe0\xad\xeb\xa9 \xe4\xae\xe0\xac\xa0\xe2 "
-             "\xa2\xeb\xa2\xae\xa4\xa0";  // "PE Неверный формат вывода"
-constexpr char kFailure[] = "\x8e\x98\x88\x81\x8a\x80";  // "ОШИБКА"
+// Messages in code page 866, each under its text.
+// clang-format off
+// "WA Неверный ответ"
+constexpr char kWrongAnswer[] = "WA \x8d\xa5\xa2\xa5\xe0\xad\xeb\xa9 \xae\xe2\xa2\xa5\xe2";
+// "PE Неверный формат вывода"
+constexpr char kPresentationError[] = "PE \x8d\xa5\xa2\xa5\xe0\xad\xeb\xa9 \xe4\xae\xe0\xac\xa0\xe2 \xa2\xeb\xa2\xae\xa4\xa0";
+// "ОШИБКА"
+constexpr char kFailure[] = "\x8e\x98\x88\x81\x8a\x80";
 constexpr char kPartialPrefix[] = "PC";
-constexpr char kPartialSuffix[] =
-    " \x97\xa0\xe1\xe2\xa8\xe7\xad\xae \xa2\xa5\xe0\xad\xeb\xa9 \xae\xe2\xa2\xa5\xe2";  // "
-                                                                                        // Частично
-                                                                                        // верный
-                                                                                        // ответ"
-constexpr char kExtraOutput[] =
-    "\x8b\xa8\xe8\xad\xef\xef \xa8\xad\xe4\xae\xe0\xac\xa0\xe6\xa8\xef \xa2 "
-    "\xa2\xeb\xe5\xae\xa4\xad\xae\xac \xe4\xa0\xa9\xab\xa5";  // "Лишняя информация в выходном
-                                                              // файле"
-constexpr char kBadResultNumber[] =
-    "\x8d\xa5\xa2\xa5\xe0\xad\xeb\xa9 \xaa\xae\xa4 \xe0\xa5\xa7\xe3\xab\xec\xe2\xa0\xe2\xa0 "
-    "\xaf\xe0\xae\xa2\xa5\xe0\xaa\xa8";  // "Неверный код результата проверки"
-constexpr char kCannotWriteResult[] =
-    "\x8d\xa5\xa2\xae\xa7\xac\xae\xa6\xad\xae \xe1\xae\xa7\xa4\xa0\xe2\xec \xe4\xa0\xa9\xab \xe1 "
-    "\xe0\xa5\xa7\xe3\xab\xec\xe2\xa0\xe2\xae\xac \xaf\xe0\xae\xa2\xa5\xe0\xaa\xa8 ";  // "Невозможно
-                                                                                       // создать
-                                                                                       // файл с
-                                                                                       // результатом
-                                                                                       // проверки "
+// " Частично верный ответ"
+constexpr char kPartialSuffix[] = " \x97\xa0\xe1\xe2\xa8\xe7\xad\xae \xa2\xa5\xe0\xad\xeb\xa9 \xae\xe2\xa2\xa5\xe2";
+// "Лишняя информация в выходном файле"
+constexpr char kExtraOutput[] = "\x8b\xa8\xe8\xad\xef\xef \xa8\xad\xe4\xae\xe0\xac\xa0\xe6\xa8\xef \xa2 \xa2\xeb\xe5\xae\xa4\xad\xae\xac \xe4\xa0\xa9\xab\xa5";
+// "Неверный код результата проверки"
+constexpr char kBadResultNumber[] = "\x8d\xa5\xa2\xa5\xe0\xad\xeb\xa9 \xaa\xae\xa4 \xe0\xa5\xa7\xe3\xab\xec\xe2\xa0\xe2\xa0 \xaf\xe0\xae\xa2\xa5\xe0\xaa\xa8";
+// "Невозможно создать файл с результатом проверки "
+constexpr char kCannotWriteResult[] = "\x8d\xa5\xa2\xae\xa7\xac\xae\xa6\xad\xae \xe1\xae\xa7\xa4\xa0\xe2\xec \xe4\xa0\xa9\xab \xe1 \xe0\xa5\xa7\xe3\xab\xec\xe2\xa0\xe2\xae\xac \xaf\xe0\xae\xa2\xa5\xe0\xaa\xa8 ";
+// clang-format on
 
 constexpr int kOkColour = 10;
 constexpr int kExtraOutputColour = 11;
