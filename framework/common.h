@@ -14,7 +14,8 @@ class ShortString {
   static constexpr std::size_t kCapacity = 255;
 
   constexpr ShortString() = default;
-  // NOLINTNEXTLINE(google-explicit-constructor): texts are written as plain literals
+  // Not explicit: texts are written as plain literals wherever a short string is due.
+  // cppcheck-suppress noExplicitConstructor
   ShortString(const char* text) { Append(text, std::strlen(text)); }
 
   std::size_t Length() const { return length_; }

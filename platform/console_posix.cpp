@@ -21,7 +21,8 @@ struct Console {
   bool terminal = false;
   bool colours = false;
   bool passThrough = false;  // the terminal itself shows code page 866
-  iconv_t converter = reinterpret_cast<iconv_t>(-1);
+  bool converting = false;
+  iconv_t converter{};
 };
 
 Console console;
@@ -52,6 +53,8 @@ void SetUp() {
     return;
   }
   console.converter = iconv_open(codeset, "CP866");
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open reports failure as the descriptor -1
+  console.converting = console.converter != reinterpret_cast<iconv_t>(-1);
 }
 
 void WriteAll(const char* bytes, std::size_t count) {
@@ -113,7 +116,7 @@ void WriteConsole(const char* bytes, std::size_t count) {
   if (!console.ready) SetUp();
   if (console.passThrough) {
     WriteAll(bytes, count);
-  } else if (console.converter != reinterpret_cast<iconv_t>(-1)) {
+  } else if (console.converting) {
     WriteConverted(bytes, count);
   } else {  // no converter for this encoding: plain ASCII survives, the rest shows as '?'
     for (std::size_t i = 0; i < count; ++i) {

@@ -12,6 +12,7 @@
 #include <bit>
 #include <cfloat>
 
+// NOLINTNEXTLINE(misc-redundant-expression): the macros are literals where the check passes
 static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381,
               "long double is not the 80-bit x87 extended format on this target, so verdicts "
               "at the tolerance boundary would differ; configure with CHECKER_SOFT_EXTENDED=ON");

@@ -32,7 +32,7 @@ class ReadOnlyFile {
   bool sawEnd_ = false;
   std::size_t position_ = 0;
   std::size_t length_ = 0;
-  unsigned char buffer_[65536];
+  unsigned char buffer_[65536] = {};
 };
 
 // Creates or replaces the file at `path` and writes `bytes` to it. Returns false when the create,

@@ -38,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckRow{"", kPhrase, kPhraseMissing},
                     CheckRow{kPhrase, kPhrase + " ", kPhraseInstead},  // a number is due then
                     CheckRow{kPhrase, "12.5", kPhraseInstead},
-                    CheckRow{kPhrase + "\nx", kPhrase, PresentationError(
-                        "Лишняя информация в выходном файле", kCyan)}));
+                    CheckRow{kPhrase + "\nx", kPhrase,
+                             PresentationError("Лишняя информация в выходном файле", kCyan)}));
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, AnswerCheck,
@@ -47,11 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckRow{"12.5009\r\n", "12.5\r\n", Accepted()},
                     CheckRow{"12.502", "12.5", kNumberWrong},
                     CheckRow{"1.001", "1", kNumberWrong},  // just above the stored tolerance
-                    CheckRow{"1", "1.001", kNumberWrong},
-                    CheckRow{"0.004", "0.003", Accepted()},
+                    CheckRow{"1", "1.001", kNumberWrong}, CheckRow{"0.004", "0.003", Accepted()},
                     CheckRow{"0.001", "0", kNumberWrong},  // exactly the tolerance
-                    CheckRow{"-0.0009", "0", Accepted()},
-                    CheckRow{"-0", "0", Accepted()},
+                    CheckRow{"-0.0009", "0", Accepted()}, CheckRow{"-0", "0", Accepted()},
                     CheckRow{"1e4932", "-1e4932", kNumberWrong},  // the difference overflows
                     CheckRow{"-1e4932", "1e4932", kNumberWrong},
                     CheckRow{"1e4932", "1e4932", Accepted()},
@@ -61,27 +59,23 @@ INSTANTIATE_TEST_SUITE_P(
     LinesThatAreNoNumbers, AnswerCheck,
     testing::Values(CheckRow{"12.5 ", "12.5", kNumberWrong},  // counts as 0
                     CheckRow{"   12.5", "12.5", Accepted()},
-                    CheckRow{"\t12.5", "12.5", kNumberWrong},
-                    CheckRow{"abc", "0", Accepted()},
-                    CheckRow{"", "0", Accepted()},
-                    CheckRow{"12.5", "12.5 ", kNumberWrong},
-                    CheckRow{"12.5", "", kNumberWrong},
-                    CheckRow{"0", "", Accepted()},
+                    CheckRow{"\t12.5", "12.5", kNumberWrong}, CheckRow{"abc", "0", Accepted()},
+                    CheckRow{"", "0", Accepted()}, CheckRow{"12.5", "12.5 ", kNumberWrong},
+                    CheckRow{"12.5", "", kNumberWrong}, CheckRow{"0", "", Accepted()},
                     CheckRow{"1.2e4932", "0", Accepted()}));  // overflow reads as 0
 
 INSTANTIATE_TEST_SUITE_P(
     AfterTheFirstLine, AnswerCheck,
-    testing::Values(
-        CheckRow{"12.5\nx", "12.5",
-                 PresentationError("Лишняя информация в выходном файле", kCyan)},
-        CheckRow{"12.5\n\n  \t\r\n\n", "12.5", Accepted()},
-        CheckRow{"12.5\n\x1ax", "12.5", Accepted()},        // byte 26 ends the output
-        CheckRow{"12.6\nx", "12.5", kNumberWrong},          // only accepted answers are checked
-        CheckRow{"12.5", "12.5\n" + std::string(300, '9'), Accepted()}));  // never read
+    testing::Values(CheckRow{"12.5\nx", "12.5",
+                             PresentationError("Лишняя информация в выходном файле", kCyan)},
+                    CheckRow{"12.5\n\n  \t\r\n\n", "12.5", Accepted()},
+                    CheckRow{"12.5\n\x1ax", "12.5", Accepted()},  // byte 26 ends the output
+                    CheckRow{"12.6\nx", "12.5", kNumberWrong},  // only accepted answers are checked
+                    CheckRow{"12.5", "12.5\n" + std::string(300, '9'), Accepted()}));  // never read
 
 TEST(AnswerFile, MissingCountsAsEmpty) {
-  for (const auto& [output, verdict] : {std::pair{std::string("0"), Accepted()},
-                                        std::pair{std::string("1"), kNumberWrong}}) {
+  for (const auto& [output, verdict] :
+       {std::pair{std::string("0"), Accepted()}, std::pair{std::string("1"), kNumberWrong}}) {
     Case c;
     c.Output(output);
     ExpectVerdict(c, verdict);

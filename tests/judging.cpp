@@ -5,18 +5,24 @@
 
 namespace {
 
-std::string Colour(int code) { return "\x1b[" + std::to_string(code) + "m"; }
+std::string Colour(int code) {
+  return "\x1b[" + std::to_string(code) + "m";
+}
 
 }  // namespace
 
-Verdict Accepted(const std::string& comment) { return {0, "ok", comment, kGreen}; }
+Verdict Accepted(const std::string& comment) {
+  return {0, "ok", comment, kGreen};
+}
 Verdict WrongAnswer(const std::string& comment) {
   return {1, "WA Неверный ответ", comment, kRed};
 }
 Verdict PresentationError(const std::string& comment, int colour) {
   return {2, "PE Неверный формат вывода", comment, colour};
 }
-Verdict Failure(const std::string& comment) { return {5, "ОШИБКА", comment, kRed}; }
+Verdict Failure(const std::string& comment) {
+  return {5, "ОШИБКА", comment, kRed};
+}
 
 std::string ConsoleReport(const Verdict& verdict) {
   std::string line = " " + ToCodePage866(verdict.comment) + " \r\n";

@@ -44,7 +44,8 @@ class Case {
   // Runs the program under a pseudo-terminal with three arguments.
   RunResult OnConsole(const std::string& program = CHECKER_PATH) const;
   // Runs it with a result file as the fourth argument; `resultFile` receives its bytes.
-  RunResult WithResultFile(std::string* resultFile, const std::string& program = CHECKER_PATH) const;
+  RunResult WithResultFile(std::string* resultFile,
+                           const std::string& program = CHECKER_PATH) const;
 
   TemporaryDirectory directory;
   std::string input, output, answer, result;
@@ -57,4 +58,5 @@ void ExpectConsoleVerdict(const RunResult& run, const Verdict& verdict);
 void ExpectResultFileVerdict(const RunResult& run, const std::string& resultFile,
                              const Verdict& verdict);
 // Runs the case both ways and asserts the verdict in each; a failure always shows on the console.
-void ExpectVerdict(const Case& c, const Verdict& verdict, const std::string& program = CHECKER_PATH);
+void ExpectVerdict(const Case& c, const Verdict& verdict,
+                   const std::string& program = CHECKER_PATH);

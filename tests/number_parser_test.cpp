@@ -28,8 +28,12 @@ void PrintTo(const Bits& b, std::ostream* os) {
   *os << text;
 }
 
-Bits BitsOf(Extended x) { return {x.SignExponent(), x.Significand()}; }
-Bits Parse(const std::string& text) { return BitsOf(ParseNumber(text.c_str())); }
+Bits BitsOf(Extended x) {
+  return {x.SignExponent(), x.Significand()};
+}
+Bits Parse(const std::string& text) {
+  return BitsOf(ParseNumber(text.c_str()));
+}
 
 struct ParseRow {
   std::string text;
@@ -75,7 +79,7 @@ const ParseRow kRows[] = {
     {"+", {0, 0}},
     {"-", {0, 0}},
     {"1E5.", {0, 0}},
-    {"1e4999", {0, 0}},   // the exponent's range is -4998 to 4998
+    {"1e4999", {0, 0}},  // the exponent's range is -4998 to 4998
     {"1e-4999", {0, 0}},
     {"1e$1387", {0, 0}},  // 4999
     // Overflow gives +0, underflow 0 or a denormal.
@@ -135,25 +139,30 @@ TEST(ParseNumber, MatchesCorrectRoundingWhereItMust) {
   for (int i = 0; i < 200000; ++i) {
     std::string digits = std::to_string(random() % 10000000000000000000ULL);
     digits.resize(1 + below(digits.size()));
-    int point = static_cast<int>(below(digits.size() + 1));
-    int fractionDigits = static_cast<int>(digits.size()) - point;
+    std::size_t point = below(digits.size() + 1);
+    int fractionDigits = static_cast<int>(digits.size() - point);
     int e = static_cast<int>(below(55)) - 27 + fractionDigits;  // as written; |E| stays within 27
     std::string mantissa = digits.substr(0, point) + "." + digits.substr(point);
-    if (point == static_cast<int>(digits.size()) && below(2)) mantissa.pop_back();  // "5"
+    if (point == digits.size() && below(2)) mantissa.pop_back();  // "5"
     std::string sign = below(3) == 0 ? "-" : (below(2) ? "+" : "");
     std::string blanks(below(3), ' ');
     char letter = below(2) ? 'e' : 'E';
     std::string exponentText;
     switch (below(4)) {
-      case 0: exponentText = e == 0 && below(2) ? "" : letter + std::to_string(e); break;
-      case 1: exponentText = std::string(1, letter) + (e < 0 ? "-" : "+") + std::to_string(std::abs(e)); break;
+      case 0:
+        exponentText = e == 0 && below(2) ? "" : letter + std::to_string(e);
+        break;
+      case 1:
+        exponentText = std::string(1, letter) + (e < 0 ? "-" : "+") + std::to_string(std::abs(e));
+        break;
       case 2: {
         char hex[16];
         std::snprintf(hex, sizeof hex, "%s$%X", e < 0 ? "-" : "", std::abs(e));
         exponentText = letter + std::string(hex);
         break;
       }
-      default: exponentText = letter + std::string(e < 0 ? "-" : "") + "000" + std::to_string(std::abs(e));
+      default:
+        exponentText = letter + std::string(e < 0 ? "-" : "") + "000" + std::to_string(std::abs(e));
     }
     const std::string text = blanks + sign + mantissa + exponentText;
     const std::string decimal = sign + mantissa + "e" + std::to_string(e);
@@ -171,8 +180,8 @@ struct Environment {
 
 Environment Current() {
   Environment e{};
-  __asm__ volatile("fnstcw %0\n\tfnstsw %1\n\tstmxcsr %2" : "=m"(e.control), "=m"(e.status),
-                   "=m"(e.sse));
+  __asm__ volatile("fnstcw %0\n\tfnstsw %1\n\tstmxcsr %2"
+                   : "=m"(e.control), "=m"(e.status), "=m"(e.sse));
   return e;
 }
 

@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +34,13 @@ std::string ReadAll(int descriptor) {
   return bytes;
 }
 
+std::vector<char*> NullTerminated(const std::vector<std::string>& texts) {
+  std::vector<char*> pointers(texts.size() + 1, nullptr);
+  std::transform(texts.begin(), texts.end(), pointers.begin(),
+                 [](const std::string& t) { return const_cast<char*>(t.c_str()); });
+  return pointers;
+}
+
 [[noreturn]] void StartChild(const RunOptions& options, int outputFile, int errorFile) {
   dup2(outputFile, STDOUT_FILENO);
   dup2(errorFile, STDERR_FILENO);
@@ -47,14 +55,8 @@ std::string ReadAll(int descriptor) {
   if (options.unprivileged && geteuid() == 0) {
     if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(126);
   }
-  std::vector<char*> argv;
-  for (const std::string& a : options.argv) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  std::vector<char*> environment;
-  for (const std::string& e : options.environment) {
-    environment.push_back(const_cast<char*>(e.c_str()));
-  }
-  environment.push_back(nullptr);
+  std::vector<char*> argv = NullTerminated(options.argv);
+  std::vector<char*> environment = NullTerminated(options.environment);
   execve(options.program.c_str(), argv.data(), environment.data());
   _exit(127);
 }
@@ -128,12 +130,15 @@ std::string ReadFileBytes(const std::string& path) {
   return bytes.str();
 }
 
-bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+bool FileExists(const std::string& path) {
+  return access(path.c_str(), F_OK) == 0;
+}
 
 namespace {
 
 std::string Convert(const std::string& text, const char* to, const char* from) {
   iconv_t converter = iconv_open(to, from);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open reports failure as the descriptor -1
   if (converter == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no converter");
   std::string out(text.size() * 4 + 4, '\0');
   char* in = const_cast<char*>(text.data());
@@ -151,5 +156,9 @@ std::string Convert(const std::string& text, const char* to, const char* from) {
 
 }  // namespace
 
-std::string ToCodePage866(const std::string& utf8) { return Convert(utf8, "CP866", "UTF-8"); }
-std::string FromCodePage866(const std::string& bytes) { return Convert(bytes, "UTF-8", "CP866"); }
+std::string ToCodePage866(const std::string& utf8) {
+  return Convert(utf8, "CP866", "UTF-8");
+}
+std::string FromCodePage866(const std::string& bytes) {
+  return Convert(bytes, "UTF-8", "CP866");
+}

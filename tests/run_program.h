@@ -9,16 +9,16 @@
 #include <vector>
 
 struct RunOptions {
-  std::string program;             // path to execute
-  std::vector<std::string> argv;   // argv[0] first
-  bool terminal = true;            // a controlling pseudo-terminal, or none
+  std::string program;            // path to execute
+  std::vector<std::string> argv;  // argv[0] first
+  bool terminal = true;           // a controlling pseudo-terminal, or none
   std::vector<std::string> environment = {"LC_ALL=C.UTF-8", "TERM=xterm"};
-  bool unprivileged = false;       // run as uid/gid 65534 when started as root
+  bool unprivileged = false;  // run as uid/gid 65534 when started as root
   rlim_t fileSizeLimit = RLIM_INFINITY;
 };
 
 struct RunResult {
-  int exitStatus = -1;  // -1 when the program did not exit normally
+  int exitStatus = -1;   // -1 when the program did not exit normally
   std::string terminal;  // bytes the terminal received (raw mode: no line end translation)
   std::string standardOutput;
   std::string standardError;

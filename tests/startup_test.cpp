@@ -21,9 +21,9 @@ RunResult RunWith(const std::vector<std::string>& argv) {
 TEST(ArgumentCount, OtherThanThreeOrFourIsTheUsageFailure) {
   TemporaryDirectory directory;
   const std::string result = directory.File("result.txt");
-  for (const std::vector<std::string>& argv :
-       {std::vector<std::string>{"checker"}, {"checker", "in", "out"},
-        {"checker", "in", "out", "ans", result, "extra"}}) {
+  for (const std::vector<std::string>& argv : {std::vector<std::string>{"checker"},
+                                               {"checker", "in", "out"},
+                                               {"checker", "in", "out", "ans", result, "extra"}}) {
     SCOPED_TRACE(argv.size());
     ExpectConsoleVerdict(RunWith(argv), Failure(kUsage + "checker" + kParameters));
   }

@@ -18,7 +18,9 @@ struct ReadRow {
   std::string seen;
 };
 
-void PrintTo(const ReadRow& row, std::ostream* os) { *os << testing::PrintToString(row.bytes); }
+void PrintTo(const ReadRow& row, std::ostream* os) {
+  *os << testing::PrintToString(row.bytes);
+}
 
 class Reading : public testing::TestWithParam<ReadRow> {};
 
@@ -29,22 +31,27 @@ TEST_P(Reading, DeliversBytesUnchanged) {
   c.Environment("DRIVER_STEPS=" + row.steps).Environment("DRIVER_RESULT=1");
   std::string resultFile;
   RunResult run = c.WithResultFile(&resultFile, DRIVER_PATH);
-  EXPECT_EQ(resultFile, ".Result Number = 1\r\n.Result Description = " +
-                            ToCodePage866("WA Неверный ответ") +
-                            "\r\n.Check Comments = " + row.seen + "\r\n");
+  EXPECT_EQ(resultFile,
+            ".Result Number = 1\r\n.Result Description = " + ToCodePage866("WA Неверный ответ") +
+                "\r\n.Check Comments = " + row.seen + "\r\n");
   EXPECT_EQ(run.exitStatus, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     LineEnds, Reading,
-    testing::Values(ReadRow{"12.5\r\n7", "oo", "12.5|7"},  // CR LF is one line end
+    testing::Values(ReadRow{"12.5\r\n7", "oo", "12.5|7"},    // CR LF is one line end
                     ReadRow{"12.5\n\r7", "ooo", "12.5||7"},  // LF CR are two
                     ReadRow{"a\rb\nc", "ooo", "a|b|c"},
                     ReadRow{"\n12.5", "oo", "|12.5"},  // no empty line is skipped first
                     ReadRow{" \t12.5\t \n", "o", " \t12.5\t "},
-                    ReadRow{std::string("a\0\x80\xff", 4) + "\n", "o", std::string("a\0\x80\xff", 4)},
-                    ReadRow{"3.5\x1a" "7\n8", "oo", "3.5|"},  // byte 26 ends the file
-                    ReadRow{"\x1a" "12", "o", ""},
+                    ReadRow{std::string("a\0\x80\xff", 4) + "\n", "o",
+                            std::string("a\0\x80\xff", 4)},
+                    ReadRow{"3.5\x1a"
+                            "7\n8",
+                            "oo", "3.5|"},  // byte 26 ends the file
+                    ReadRow{"\x1a"
+                            "12",
+                            "o", ""},
                     ReadRow{"", "oo", "|"},  // at the end a line reads as empty
                     ReadRow{std::string(255, 'w') + "\n", "o", std::string(255, 'w')}));
 
@@ -58,8 +65,7 @@ TEST(LongLine, VerdictDependsOnWhoseFileItIs) {
 
   Case answer;
   answer.Output("1").Answer(longLine).Environment("DRIVER_STEPS=oa");
-  ExpectVerdict(answer,
-                Failure("Слишком длинная строка во входном файле (" + answer.answer + ")"),
+  ExpectVerdict(answer, Failure("Слишком длинная строка во входном файле (" + answer.answer + ")"),
                 DRIVER_PATH);
 
   Case input;

@@ -15,10 +15,13 @@ namespace {
 JudgeStream& StreamFor(char step) {
   switch (step) {
     case 'o':
-    case 'O': return outputStream;
+    case 'O':
+      return outputStream;
     case 'a':
-    case 'A': return answerStream;
-    default: return inputStream;
+    case 'A':
+      return answerStream;
+    default:
+      return inputStream;
   }
 }
 

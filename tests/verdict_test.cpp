@@ -29,25 +29,25 @@ TEST_P(VerdictTable, ReachesConsoleAndResultFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllRows, VerdictTable,
-    testing::Values(
-        VerdictRow{0, "", Accepted("замечание")},
-        VerdictRow{0, " \t\r\n\n \r", Accepted("замечание")},
-        VerdictRow{0, "\n\nx", PresentationError("Лишняя информация в выходном файле", kCyan)},
-        VerdictRow{1, "", WrongAnswer("замечание")},
-        VerdictRow{2, "", PresentationError("замечание")},
-        VerdictRow{3, "", Failure("Неверный код результата проверки")},
-        VerdictRow{4, "", Failure("Неверный код результата проверки")},
-        VerdictRow{5, "", Failure("замечание")},
-        VerdictRow{6, "", Partial(6, "", "замечание")},
-        VerdictRow{7, "", Partial(7, "1", "замечание")},
-        VerdictRow{9, "x", Partial(9, "3", "замечание")},
-        VerdictRow{127, "", Partial(127, "121", "замечание")},
-        VerdictRow{-1, "", Partial(-1, "-7", "замечание")},
-        VerdictRow{-128, "", Partial(-128, "-134", "замечание")}));
+    testing::Values(VerdictRow{0, "", Accepted("замечание")},
+                    VerdictRow{0, " \t\r\n\n \r", Accepted("замечание")},
+                    VerdictRow{0, "\n\nx",
+                               PresentationError("Лишняя информация в выходном файле", kCyan)},
+                    VerdictRow{1, "", WrongAnswer("замечание")},
+                    VerdictRow{2, "", PresentationError("замечание")},
+                    VerdictRow{3, "", Failure("Неверный код результата проверки")},
+                    VerdictRow{4, "", Failure("Неверный код результата проверки")},
+                    VerdictRow{5, "", Failure("замечание")},
+                    VerdictRow{6, "", Partial(6, "", "замечание")},
+                    VerdictRow{7, "", Partial(7, "1", "замечание")},
+                    VerdictRow{9, "x", Partial(9, "3", "замечание")},
+                    VerdictRow{127, "", Partial(127, "121", "замечание")},
+                    VerdictRow{-1, "", Partial(-1, "-7", "замечание")},
+                    VerdictRow{-128, "", Partial(-128, "-134", "замечание")}));
 
 // The comment line is a short string: its closing LF, CR and blank are cut in turn.
 TEST(LongComment, ConsoleLineIsCutAt255Characters) {
-  for (int length : {251, 252, 253, 254, 300}) {
+  for (std::size_t length : {251U, 252U, 253U, 254U, 300U}) {
     SCOPED_TRACE(length);
     Case c;
     c.Output("").Answer("");
