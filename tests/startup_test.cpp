@@ -35,6 +35,10 @@ struct NameRow {
   std::string shown;
 };
 
+void PrintTo(const NameRow& row, std::ostream* os) {
+  *os << testing::PrintToString(row.argument0);
+}
+
 class ProgramName : public testing::TestWithParam<NameRow> {};
 
 TEST_P(ProgramName, LosesItsDirectory) {

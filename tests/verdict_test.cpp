@@ -16,6 +16,10 @@ struct VerdictRow {
   Verdict expected;
 };
 
+void PrintTo(const VerdictRow& row, std::ostream* os) {
+  *os << "result " << row.passed << ", output left " << testing::PrintToString(row.output);
+}
+
 class VerdictTable : public testing::TestWithParam<VerdictRow> {};
 
 TEST_P(VerdictTable, ReachesConsoleAndResultFile) {
