@@ -104,6 +104,9 @@ struct ResultCase {
   std::string description;
   std::string comment;
 };
+void PrintTo(const ResultCase& c, std::ostream* out) {
+  *out << c.name;  // a failure message names the case rather than dumping its bytes
+}
 
 class ResultFileVerdict : public WindowsChecker,
                           public ::testing::WithParamInterface<ResultCase> {};
@@ -183,6 +186,9 @@ struct ErrorCase {
   int status;
   std::string report;
 };
+void PrintTo(const ErrorCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ReportWithoutConsole : public WindowsChecker,
                              public ::testing::WithParamInterface<ErrorCase> {};
@@ -243,6 +249,9 @@ struct LineCase {
   std::string result;  // the expected result file, or empty for none
   std::string error;   // the expected standard error
 };
+void PrintTo(const LineCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class CommandText : public WindowsChecker, public ::testing::WithParamInterface<LineCase> {};
 
@@ -293,6 +302,9 @@ struct ScreenCase {
   std::vector<ColouredText> runs;
   int bells;
 };
+void PrintTo(const ScreenCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ReportOnTerminal : public WindowsChecker, public ::testing::WithParamInterface<ScreenCase> {};
 
