@@ -81,13 +81,13 @@ class WindowsChecker : public ::testing::Test {
   bool Exists(const std::string& name) const { return fs::exists(directory_ / name); }
 
   WineRun Run(const std::vector<std::string>& arguments) const {
-    return RunWithoutConsole({arguments, "", "", ""}, directory_.string());
+    return RunWithoutConsole({arguments, "", "", "", {}}, directory_.string());
   }
   WineRun RunLine(const std::string& text) const {
-    return RunWithoutConsole({{}, text, "", ""}, directory_.string());
+    return RunWithoutConsole({{}, text, "", "", {}}, directory_.string());
   }
   Screen RunOnScreen(const std::vector<std::string>& arguments, int expectedStatus) const {
-    WineRun run = RunOnTerminal({arguments, "", "", ""}, directory_.string());
+    WineRun run = RunOnTerminal({arguments, "", "", "", {}}, directory_.string());
     EXPECT_EQ(run.status, expectedStatus);
     return ReadScreen(run.screen);
   }
@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Argument 0 of the usage message is the program file, not the first word of the text.
 TEST_F(WindowsChecker, UsageNamesTheProgramFile) {
   WineRun run =
-      RunWithoutConsole({{}, "C:\\elsewhere\\judge.exe in out", CheckerPath(), ""}, directory_);
+      RunWithoutConsole({{}, "C:\\elsewhere\\judge.exe in out", CheckerPath(), "", {}}, directory_);
   EXPECT_EQ(run.status, 5);
   EXPECT_EQ(run.error, kFailure + " " + kUsage + " \r\n");
 }
@@ -365,7 +365,7 @@ TEST_F(WindowsChecker, ConsoleReportBypassesRedirectedOutput) {
   Write("in", "1\n");
   Write("out", "6\n");
   Write("ans", "5\n");
-  WineRun run = RunOnTerminal({{"in", "out", "ans"}, "", "", ""}, directory_, true);
+  WineRun run = RunOnTerminal({{"in", "out", "ans"}, "", "", "", {}}, directory_, true);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.output, "");
   Screen screen = ReadScreen(run.screen);
@@ -378,11 +378,81 @@ TEST_F(WindowsChecker, VerdictKeepsTheConsoleBackground) {
   Write("in", "1\n");
   Write("out", "6\n");
   Write("ans", "5\n");
-  WineRun run = RunOnTerminal({{}, "checker.exe in out ans", "", "1E"}, directory_);
+  WineRun run = RunOnTerminal({{}, "checker.exe in out ans", "", "1E", {}}, directory_);
   EXPECT_EQ(run.status, 1);
   Screen screen = ReadScreen(run.screen);
   ASSERT_FALSE(screen.runs.empty()) << run.screen;
   EXPECT_EQ(screen.runs[0], (ColouredText{0x1C, kWrongAnswer})) << Describe(screen.runs);
+}
+
+// Verdicts the answer check never gives, through the framework's verdict driver: partial scores
+// in yellow with their exit status, a result number that is no verdict, a comment wider than the
+// console.
+struct DriverCase {
+  const char* name;
+  int result;
+  std::string comment;
+  int status;
+  std::vector<ColouredText> runs;
+  int bells;
+};
+void PrintTo(const DriverCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class DriverOnTerminal : public WindowsChecker, public ::testing::WithParamInterface<DriverCase> {};
+
+TEST_P(DriverOnTerminal, ShowsTheVerdict) {
+  const DriverCase& c = GetParam();
+  Write("e", "");
+  WineCommand command{{"e", "e", "e"}, "", DriverPath(), "", {}};
+  command.environment = {"DRIVER_RESULT=" + std::to_string(c.result),
+                         "DRIVER_COMMENT=" + c.comment};
+  WineRun run = RunOnTerminal(command, directory_);
+  EXPECT_EQ(run.status, c.status);
+  Screen screen = ReadScreen(run.screen);
+  EXPECT_EQ(screen.runs, c.runs) << Describe(screen.runs);
+  EXPECT_EQ(screen.bells, c.bells);
+}
+
+const std::string kPartial = " Частично верный ответ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, DriverOnTerminal,
+    ::testing::Values(
+        DriverCase{"PartialScore", 9, "note", 9, {{0x0E, "PC3" + kPartial}, {0x07, " note\n"}}, 0},
+        DriverCase{
+            "PartialScoreBase", 6, "note", 6, {{0x0E, "PC" + kPartial}, {0x07, " note\n"}}, 0},
+        // The exit status is the low 8 bits of the result number.
+        DriverCase{"NegativeResultNumber",
+                   -1,
+                   "note",
+                   255,
+                   {{0x0E, "PC-7" + kPartial}, {0x07, " note\n"}},
+                   0},
+        DriverCase{"NoSuchVerdict",
+                   3,
+                   "note",
+                   5,
+                   {{0x0C, kFailure}, {0x07, " Неверный код результата проверки\n"}},
+                   1},
+        // The console wraps the line at its right margin.
+        DriverCase{"CommentWiderThanTheConsole",
+                   1,
+                   std::string(200, 'c'),
+                   1,
+                   {{0x0C, kWrongAnswer},
+                    {0x07, " " + std::string(62, 'c') + "\n" + std::string(80, 'c') + "\n" +
+                               std::string(58, 'c') + "\n"}},
+                   0}),
+    CaseName());
+
+TEST_F(WindowsChecker, PartialScoreInAResultFile) {
+  Write("e", "");
+  WineCommand command{{"e", "e", "e", "res"}, "", DriverPath(), "", {}};
+  command.environment = {"DRIVER_RESULT=9", "DRIVER_COMMENT=note"};
+  EXPECT_EQ(RunWithoutConsole(command, directory_).status, 0);
+  EXPECT_EQ(Read("res"), ResultFile(9, "PC3" + kPartial, "note"));
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
-// What a terminal shows of a program's output, reduced to coloured text: SGR colour sequences are
-// followed and turned into PC text attributes, every other escape sequence (cursor show/hide,
-// erase to the end of the line) is dropped, CRs and the blanks before a line end go, and bells
-// are counted.
+// What a terminal shows of a program's output, reduced to coloured text. The bytes are played on
+// a small model of the terminal: text lands in cells, CR, LF, cursor moves, erasing to the end of
+// the line and wrapping at the right margin act as on the terminal, SGR colour sequences set
+// the attribute of the cells written, and any other sequence (cursor show/hide) changes nothing.
+// Bells are counted.
 #pragma once
 
 #include <string>
 #include <vector>
 
+// The width of the pseudo-terminal the tests run on.
+constexpr int kScreenColumns = 80;
+
 // A stretch of text in one PC text attribute (background in bits 4-6, foreground in bits 0-3);
-// the terminal's default colours count as light grey on black, 0x07.
+// the terminal's default colours count as light grey on black, 0x07, and so do line ends.
 struct ColouredText {
   int attribute = 0x07;
   std::string text;
@@ -17,7 +21,9 @@ struct ColouredText {
 };
 
 struct Screen {
-  std::vector<ColouredText> runs;  // no empty runs; neighbours differ in attribute
+  // The rows down to the last one written, blanks at the end of each row dropped and each row
+  // ended by '\n'; no empty runs, and neighbours differ in attribute.
+  std::vector<ColouredText> runs;
   int bells = 0;
 };
 

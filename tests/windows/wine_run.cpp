@@ -1,6 +1,8 @@
 // Starting Wine under pipes or a pseudo-terminal and collecting what it writes.
 #include "wine_run.h"
 
+#include "screen_text.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -26,7 +28,7 @@ std::string Environment(const char* name) {
 std::vector<std::string> WineArguments(const WineCommand& command) {
   std::vector<std::string> all{Environment("CHECKER_WINE64")};
   if (command.commandText.empty()) {
-    all.push_back(Environment("CHECKER_EXE"));
+    all.push_back(command.programFile.empty() ? CheckerPath() : command.programFile);
     all.insert(all.end(), command.arguments.begin(), command.arguments.end());
   } else {
     all.push_back(Environment("CHECKER_LAUNCHER"));
@@ -40,6 +42,7 @@ std::vector<std::string> WineArguments(const WineCommand& command) {
   std::vector<char*> argv;
   for (std::string& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
+  for (const std::string& entry : command.environment) putenv(const_cast<char*>(entry.c_str()));
   if (!command.commandText.empty()) setenv("CHECKER_COMMAND_LINE", command.commandText.c_str(), 1);
   if (!command.commandText.empty()) {
     // Wine resolves a rooted path on its drive Z:, which is the Linux root.
@@ -120,6 +123,10 @@ std::string CheckerPath() {
   return Environment("CHECKER_EXE");
 }
 
+std::string DriverPath() {
+  return Environment("CHECKER_DRIVER");
+}
+
 WineRun RunWithoutConsole(const WineCommand& command, const std::string& directory) {
   int output[2];
   int error[2];
@@ -148,7 +155,7 @@ WineRun RunOnTerminal(const WineCommand& command, const std::string& directory, 
   if (outputToPipe && pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
   winsize size{};
   size.ws_row = 25;
-  size.ws_col = 80;
+  size.ws_col = kScreenColumns;
   int terminal = -1;
   pid_t child = forkpty(&terminal, nullptr, nullptr, &size);
   if (child < 0) throw std::runtime_error("forkpty");

@@ -17,14 +17,16 @@ struct WineRun {
 // How the program is started: as `checker.exe arguments...` by Wine, or with an exact command
 // text through the launcher.
 struct WineCommand {
-  std::vector<std::string> arguments;  // used when `commandText` is empty
-  std::string commandText;             // the whole command text, program name first
-  std::string programFile;             // for the launcher: the program file, apart from the text
-  std::string consoleAttribute;        // for the launcher: hex text attribute set before the start
+  std::vector<std::string> arguments;    // used when `commandText` is empty
+  std::string commandText;               // the whole command text, program name first
+  std::string programFile;               // the .exe to start; the checker when empty
+  std::string consoleAttribute;          // for the launcher: hex text attribute set first
+  std::vector<std::string> environment;  // NAME=value entries added for the program
 };
 
-// The checker's Windows path as Wine sees it.
+// The checker and the framework's verdict driver, cross-built.
 std::string CheckerPath();
+std::string DriverPath();
 
 // Standard input from /dev/null, output and error into pipes, in a new session without a
 // controlling terminal, in directory `directory`.
