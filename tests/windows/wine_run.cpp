@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -39,17 +40,14 @@ std::vector<std::string> WineArguments(const WineCommand& command) {
 // In the child: the launcher's settings, the directory, then Wine. Never returns.
 [[noreturn]] void StartWine(const WineCommand& command, const std::string& directory) {
   std::vector<std::string> all = WineArguments(command);
-  std::vector<char*> argv;
-  for (std::string& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
+  std::vector<char*> argv(all.size() + 1, nullptr);
+  std::transform(all.begin(), all.end(), argv.begin(), [](std::string& a) { return a.data(); });
   for (const std::string& entry : command.environment) putenv(const_cast<char*>(entry.c_str()));
   if (!command.commandText.empty()) setenv("CHECKER_COMMAND_LINE", command.commandText.c_str(), 1);
   if (!command.commandText.empty()) {
     // Wine resolves a rooted path on its drive Z:, which is the Linux root.
     std::string program = command.programFile.empty() ? CheckerPath() : command.programFile;
-    for (char& c : program) {
-      if (c == '/') c = '\\';
-    }
+    std::replace(program.begin(), program.end(), '/', '\\');
     setenv("CHECKER_PROGRAM", program.c_str(), 1);
   }
   if (!command.consoleAttribute.empty()) {
@@ -66,8 +64,10 @@ int Collect(pid_t child, std::vector<std::pair<int, std::string*>> sources) {
   int status = -1;
   bool ended = false;
   while (!sources.empty()) {
-    std::vector<pollfd> polls;
-    for (auto& source : sources) polls.push_back({source.first, POLLIN, 0});
+    std::vector<pollfd> polls(sources.size());
+    std::transform(sources.begin(), sources.end(), polls.begin(), [](const auto& source) {
+      return pollfd{source.first, POLLIN, 0};
+    });
     int ready = poll(polls.data(), polls.size(), ended ? 200 : 50);
     if (ready == 0 && ended) break;  // the child is gone and everything it wrote is read
     for (std::size_t i = polls.size(); i-- > 0;) {
@@ -107,9 +107,9 @@ void RunQuietly(const std::vector<std::string>& arguments) {
     dup2(null, 0);
     dup2(null, 1);
     dup2(null, 2);
-    std::vector<char*> argv;
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char*> argv(arguments.size() + 1, nullptr);
+    std::transform(arguments.begin(), arguments.end(), argv.begin(),
+                   [](const std::string& a) { return const_cast<char*>(a.c_str()); });
     execv(argv[0], argv.data());
     _exit(121);
   }
