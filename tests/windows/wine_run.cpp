@@ -178,7 +178,7 @@ WineRun RunOnTerminal(const WineCommand& command, const std::string& directory, 
 }
 
 void StartWineServer() {
-  RunQuietly({Environment("CHECKER_WINESERVER"), "-p"});
+  RunQuietly({Environment("CHECKER_WINESERVER"), "-p10"});  // ends by itself if left behind
 }
 
 void StopWineServer() {
