@@ -155,14 +155,18 @@ TEST_F(WindowsChecker, DirectoryCountsAsMissingFile) {
   EXPECT_EQ(Read("res"), ResultFile(2, kPresentationError, kMissingOut));
 }
 
-// File names reach the system whole: neither a 79- nor a 255-character cut.
+// File names reach the system whole: neither a 79- nor a 255-character cut. The name is kept
+// under the 260 characters of a Windows path as the ANSI calls take it (Wine does not count the
+// directory it is relative to).
 TEST_F(WindowsChecker, LongFileNamesOpenWhole) {
-  std::string longName = std::string(120, 'd') + "/" + std::string(120, 'e') + "/out";
-  ASSERT_GT(longName.size(), 240U);
+  std::string longName =
+      std::string(120, 'd') + "/" + std::string(120, 'e') + "/" + std::string(16, 'o');
+  ASSERT_EQ(longName.size(), 258U);
   Write("in", "1\n");
   Write("ans", "5\n");
   Write(longName, "5\n");
-  Write(longName.substr(0, 79), "6\n");  // a cut name would find this instead
+  Write(longName.substr(0, 79), "6\n");  // a cut name would find one of these instead
+  Write(longName.substr(0, 255), "6\n");
   EXPECT_EQ(Run({"in", longName, "ans", "res"}).status, 0);
   EXPECT_EQ(Read("res"), ResultFile(0, "ok", ""));
 }
