@@ -80,13 +80,13 @@ class WindowsChecker : public ::testing::Test {
   bool Exists(const std::string& name) const { return fs::exists(directory_ / name); }
 
   WineRun Run(const std::vector<std::string>& arguments) const {
-    return RunWithoutConsole({arguments, "", "", "", {}}, directory_.string());
+    return RunWithoutConsole({.arguments = arguments}, directory_.string());
   }
   WineRun RunLine(const std::string& text) const {
-    return RunWithoutConsole({{}, text, "", "", {}}, directory_.string());
+    return RunWithoutConsole({.commandText = text}, directory_.string());
   }
   Screen RunOnScreen(const std::vector<std::string>& arguments, int expectedStatus) const {
-    WineRun run = RunOnTerminal({arguments, "", "", "", {}}, directory_.string());
+    WineRun run = RunOnTerminal({.arguments = arguments}, directory_.string());
     EXPECT_EQ(run.status, expectedStatus);
     return ReadScreen(run.screen);
   }
@@ -178,6 +178,21 @@ TEST_F(WindowsChecker, ReadOnlyFilesAreJudged) {
   for (const char* name : {"in", "out", "ans"}) chmod((directory_ / name).c_str(), 0444);
   EXPECT_EQ(Run({"in", "out", "ans", "res"}).status, 0);
   EXPECT_EQ(Read("res"), ResultFile(0, "ok", ""));
+}
+
+// Judged files are opened sharing reads and writes and asking for reading only: a file another
+// program still writes, or one it holds with writers shut out, is judged all the same. The second
+// also shows that no write access is asked, which a read-only file cannot show to root.
+TEST_F(WindowsChecker, FilesHeldByOtherProgramsAreJudged) {
+  Write("in", "1\n");
+  Write("out", "5\n");
+  Write("ans", "5\n");
+  for (const char* held : {"w:out", "r:ans"}) {
+    SCOPED_TRACE(held);
+    WineCommand command{.commandText = "checker.exe in out ans res", .heldFile = held};
+    EXPECT_EQ(RunWithoutConsole(command, directory_).status, 0);
+    EXPECT_EQ(Read("res"), ResultFile(0, "ok", ""));
+  }
 }
 
 // Without a console the report goes to standard error as UTF-8 without colours, and the exit
@@ -290,8 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Argument 0 of the usage message is the program file, not the first word of the text.
 TEST_F(WindowsChecker, UsageNamesTheProgramFile) {
-  WineRun run =
-      RunWithoutConsole({{}, "C:\\elsewhere\\judge.exe in out", CheckerPath(), "", {}}, directory_);
+  WineRun run = RunWithoutConsole(
+      {.commandText = "C:\\elsewhere\\judge.exe in out", .programFile = CheckerPath()}, directory_);
   EXPECT_EQ(run.status, 5);
   EXPECT_EQ(run.error, kFailure + " " + kUsage + " \r\n");
 }
@@ -368,7 +383,7 @@ TEST_F(WindowsChecker, ConsoleReportBypassesRedirectedOutput) {
   Write("in", "1\n");
   Write("out", "6\n");
   Write("ans", "5\n");
-  WineRun run = RunOnTerminal({{"in", "out", "ans"}, "", "", "", {}}, directory_, true);
+  WineRun run = RunOnTerminal({.arguments = {"in", "out", "ans"}}, directory_, true);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.output, "");
   Screen screen = ReadScreen(run.screen);
@@ -381,7 +396,8 @@ TEST_F(WindowsChecker, VerdictKeepsTheConsoleBackground) {
   Write("in", "1\n");
   Write("out", "6\n");
   Write("ans", "5\n");
-  WineRun run = RunOnTerminal({{}, "checker.exe in out ans", "", "1E", {}}, directory_);
+  WineRun run = RunOnTerminal({.commandText = "checker.exe in out ans", .consoleAttribute = "1E"},
+                              directory_);
   EXPECT_EQ(run.status, 1);
   Screen screen = ReadScreen(run.screen);
   ASSERT_FALSE(screen.runs.empty()) << run.screen;
@@ -408,9 +424,10 @@ class DriverOnTerminal : public WindowsChecker, public ::testing::WithParamInter
 TEST_P(DriverOnTerminal, ShowsTheVerdict) {
   const DriverCase& c = GetParam();
   Write("e", "");
-  WineCommand command{{"e", "e", "e"}, "", DriverPath(), "", {}};
-  command.environment = {"DRIVER_RESULT=" + std::to_string(c.result),
-                         "DRIVER_COMMENT=" + c.comment};
+  WineCommand command{
+      .arguments = {"e", "e", "e"},
+      .programFile = DriverPath(),
+      .environment = {"DRIVER_RESULT=" + std::to_string(c.result), "DRIVER_COMMENT=" + c.comment}};
   WineRun run = RunOnTerminal(command, directory_);
   EXPECT_EQ(run.status, c.status);
   Screen screen = ReadScreen(run.screen);
@@ -452,8 +469,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WindowsChecker, PartialScoreInAResultFile) {
   Write("e", "");
-  WineCommand command{{"e", "e", "e", "res"}, "", DriverPath(), "", {}};
-  command.environment = {"DRIVER_RESULT=9", "DRIVER_COMMENT=note"};
+  WineCommand command{.arguments = {"e", "e", "e", "res"},
+                      .programFile = DriverPath(),
+                      .environment = {"DRIVER_RESULT=9", "DRIVER_COMMENT=note"}};
   EXPECT_EQ(RunWithoutConsole(command, directory_).status, 0);
   EXPECT_EQ(Read("res"), ResultFile(9, "PC3" + kPartial, "note"));
 }

@@ -1,8 +1,10 @@
 // Test tool: starts a Windows program with an exact command text, which a Linux process cannot
 // hand over through Wine (Wine quotes and escapes the arguments it is given). The text comes
 // from CHECKER_COMMAND_LINE; CHECKER_PROGRAM, when set, names the program file apart from the
-// text; CHECKER_ATTRIBUTE, when set, is the console text attribute (hex) set before the start.
-// The program's exit status becomes the launcher's.
+// text; CHECKER_ATTRIBUTE, when set, is the console text attribute (hex) set before the start;
+// CHECKER_HOLD, when set, is a file the launcher keeps open while the program runs: "w:NAME"
+// open for writing as a program still writing it would (sharing reads and writes), "r:NAME" open
+// for reading with writers shut out. The program's exit status becomes the launcher's.
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -11,6 +13,7 @@ namespace {
 char text[32768];
 char program[32768];
 char attribute[16];
+char hold[32768];
 
 }  // namespace
 
@@ -32,6 +35,15 @@ int main() {
     }
     SetConsoleTextAttribute(screen, value);
     CloseHandle(screen);
+  }
+  length = GetEnvironmentVariableA("CHECKER_HOLD", hold, sizeof hold);
+  if (length > 2 && length < sizeof hold) {
+    // The handle stays open until the launcher ends, after the program.
+    bool writing = hold[0] == 'w';
+    HANDLE held = CreateFileA(hold + 2, writing ? GENERIC_WRITE : GENERIC_READ,
+                              writing ? FILE_SHARE_READ | FILE_SHARE_WRITE : FILE_SHARE_READ,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+    if (held == INVALID_HANDLE_VALUE) return 104;
   }
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;

@@ -50,6 +50,7 @@ std::vector<std::string> WineArguments(const WineCommand& command) {
     std::replace(program.begin(), program.end(), '/', '\\');
     setenv("CHECKER_PROGRAM", program.c_str(), 1);
   }
+  if (!command.heldFile.empty()) setenv("CHECKER_HOLD", command.heldFile.c_str(), 1);
   if (!command.consoleAttribute.empty()) {
     setenv("CHECKER_ATTRIBUTE", command.consoleAttribute.c_str(), 1);
   }
