@@ -23,8 +23,9 @@ class Terminal {
       ++row_;
     }
     std::vector<Cell>& line = Line();
-    if (line.size() <= static_cast<std::size_t>(column_)) line.resize(column_ + 1);
-    line[column_] = {character, background_ << 4 | foreground_};
+    auto at = static_cast<std::size_t>(column_);
+    if (line.size() <= at) line.resize(at + 1);
+    line[at] = {character, background_ << 4 | foreground_};
     ++column_;
   }
   void CarriageReturn() { column_ = 0; }
@@ -35,7 +36,8 @@ class Terminal {
   }
   void EraseToLineEnd() {
     std::vector<Cell>& line = Line();
-    if (line.size() > static_cast<std::size_t>(column_)) line.resize(column_);
+    auto at = static_cast<std::size_t>(column_);
+    if (line.size() > at) line.resize(at);
   }
   void MoveTo(int row, int column) {
     row_ = row < 0 ? 0 : row;
@@ -48,8 +50,9 @@ class Terminal {
 
  private:
   std::vector<Cell>& Line() {
-    if (rows_.size() <= static_cast<std::size_t>(row_)) rows_.resize(row_ + 1);
-    return rows_[row_];
+    auto at = static_cast<std::size_t>(row_);
+    if (rows_.size() <= at) rows_.resize(at + 1);
+    return rows_[at];
   }
 
   std::vector<std::vector<Cell>> rows_;

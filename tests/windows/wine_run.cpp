@@ -43,8 +43,8 @@ std::vector<std::string> WineArguments(const WineCommand& command) {
   std::vector<char*> argv(all.size() + 1, nullptr);
   std::transform(all.begin(), all.end(), argv.begin(), [](std::string& a) { return a.data(); });
   for (const std::string& entry : command.environment) putenv(const_cast<char*>(entry.c_str()));
-  if (!command.commandText.empty()) setenv("CHECKER_COMMAND_LINE", command.commandText.c_str(), 1);
   if (!command.commandText.empty()) {
+    setenv("CHECKER_COMMAND_LINE", command.commandText.c_str(), 1);
     // Wine resolves a rooted path on its drive Z:, which is the Linux root.
     std::string program = command.programFile.empty() ? CheckerPath() : command.programFile;
     std::replace(program.begin(), program.end(), '/', '\\');
