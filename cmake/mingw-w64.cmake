@@ -1,0 +1,17 @@
+# Cross-builds the checker for 64-bit Windows with Debian's MinGW-w64 (the POSIX-threads
+# flavour), linked statically so the executable needs only the system's own DLLs.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(CHECKER_MINGW_PREFIX x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${CHECKER_MINGW_PREFIX}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${CHECKER_MINGW_PREFIX}-g++-posix)
+set(CMAKE_RC_COMPILER ${CHECKER_MINGW_PREFIX}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${CHECKER_MINGW_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

@@ -1,0 +1,110 @@
+// The console on Windows: the console screen itself (CONOUT$), never standard output, so a
+// redirected standard output takes no part in the report. Colours are the console's own text
+// attributes over the background found when the report began; code page 866 text is shown
+// through UTF-16, leaving the console's code page as the user set it. Without a console the text
+// goes to standard error as UTF-8, without colours. Set up on first use.
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+
+// The Win32 header maps this name onto its own functions; the checker's one is meant here.
+#undef WriteConsole
+
+#include "platform/console.h"
+
+namespace {
+
+constexpr UINT kCodePage866 = 866;
+constexpr WORD kBackgroundBits = 0xF0;
+constexpr WORD kForegroundBits = 0x0F;
+constexpr int kStandardErrorDescriptor = 2;
+
+struct Console {
+  bool ready = false;
+  HANDLE screen = INVALID_HANDLE_VALUE;  // the console screen buffer, when there is one
+  WORD background = 0;
+};
+
+Console console;
+
+void SetUp() {
+  console.ready = true;
+  HANDLE screen =
+      CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
+  if (screen == INVALID_HANDLE_VALUE) return;
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (GetConsoleScreenBufferInfo(screen, &info) == 0) {  // a file or device, not a console
+    CloseHandle(screen);
+    return;
+  }
+  console.screen = screen;
+  console.background = info.wAttributes & kBackgroundBits;
+}
+
+// Writes to standard error; what cannot be written is dropped, as the console never fails.
+void WriteStandardError(const char* bytes, DWORD count) {
+  HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+  if (error == nullptr || error == INVALID_HANDLE_VALUE) return;
+  while (count > 0) {
+    DWORD written = 0;
+    if (WriteFile(error, bytes, count, &written, nullptr) == 0 || written == 0) return;
+    bytes += written;
+    count -= written;
+  }
+}
+
+void WriteScreen(const wchar_t* text, DWORD count) {
+  while (count > 0) {
+    DWORD written = 0;
+    if (WriteConsoleW(console.screen, text, count, &written, nullptr) == 0 || written == 0) return;
+    text += written;
+    count -= written;
+  }
+}
+
+// Code page 866 has one byte per character, so the text converts piece by piece.
+void WritePiece(const char* bytes, int count) {
+  wchar_t wide[256];
+  int length = MultiByteToWideChar(kCodePage866, 0, bytes, count, wide, 256);
+  if (length <= 0) return;
+  if (console.screen != INVALID_HANDLE_VALUE) {
+    WriteScreen(wide, static_cast<DWORD>(length));
+    return;
+  }
+  char utf8[3 * 256];
+  int size = WideCharToMultiByte(CP_UTF8, 0, wide, length, utf8, static_cast<int>(sizeof utf8),
+                                 nullptr, nullptr);
+  if (size > 0) WriteStandardError(utf8, static_cast<DWORD>(size));
+}
+
+}  // namespace
+
+void SetConsoleColour(int colour) {
+  if (!console.ready) SetUp();
+  if (console.screen == INVALID_HANDLE_VALUE) return;
+  WORD foreground = static_cast<WORD>(colour) & kForegroundBits;
+  SetConsoleTextAttribute(console.screen, static_cast<WORD>(console.background | foreground));
+}
+
+void WriteConsole(const char* bytes, std::size_t count) {
+  if (!console.ready) SetUp();
+  constexpr std::size_t kPiece = 256;
+  while (count > 0) {
+    std::size_t piece = count < kPiece ? count : kPiece;
+    WritePiece(bytes, static_cast<int>(piece));
+    bytes += piece;
+    count -= piece;
+  }
+}
+
+// The console screen has no C descriptor; -1 stands for it.
+int ConsoleDescriptor() {
+  if (!console.ready) SetUp();
+  return console.screen != INVALID_HANDLE_VALUE ? -1 : kStandardErrorDescriptor;
+}
+
+bool ConsoleIsTerminal() {
+  if (!console.ready) SetUp();
+  return console.screen != INVALID_HANDLE_VALUE;
+}
