@@ -42,6 +42,8 @@ class Extended {
   friend constexpr Extended operator*(Extended a, Extended b) {
     if (IsNormal(a) && IsNormal(b)) [[likely]]
       return MultiplyFinite(Unpack(a), Unpack(b));
+    if (IsZero(a) && IsNormal(b))  // the parser's leading zeros
+      return Zero(static_cast<std::uint16_t>((a.signExponent_ ^ b.signExponent_) & kSignBit));
     return MultiplySpecial(a, b);
   }
   friend constexpr Extended operator/(Extended a, Extended b) {
@@ -161,8 +163,8 @@ class Extended {
   }
   // A result below the normal range is shifted to exponent 1 and rounded once there; rounding
   // up into bit 63 makes it the smallest normal, exponent field 1.
-  static constexpr Extended RoundTiny(std::uint16_t sign, int exponent, std::uint64_t high,
-                                      std::uint64_t low) {
+  [[gnu::noinline]] static constexpr Extended RoundTiny(std::uint16_t sign, int exponent,
+                                                        std::uint64_t high, std::uint64_t low) {
     const int shift = 1 - exponent;
     if (shift > 64) return Zero(sign);  // below half the smallest denormal
     const Wide whole = (Wide{high} << 64) | low;
@@ -191,6 +193,7 @@ class Extended {
       y.sign ^= negateB;
       return AddFinite(Unpack(a), y);
     }
+    if (IsZero(b) && IsNormal(a)) return a;  // the parser's zero digits
     return AddSpecial(a, b, negateB);
   }
   static constexpr Extended AddFinite(Unpacked x, Unpacked y) {
@@ -216,7 +219,8 @@ class Extended {
                                 : 64 + std::countl_zero(static_cast<std::uint64_t>(difference));
     return RoundWide(x.sign, x.exponent - shift, difference << shift);
   }
-  static constexpr Extended AddSpecial(Extended a, Extended b, std::uint16_t negateB) {
+  [[gnu::noinline]] static constexpr Extended AddSpecial(Extended a, Extended b,
+                                                         std::uint16_t negateB) {
     const Kind ka = Classify(a);
     const Kind kb = Classify(b);
     if (ka == Kind::kUnsupported || kb == Kind::kUnsupported) return Indefinite();
@@ -247,7 +251,7 @@ class Extended {
     if ((product >> 127) != 0) return RoundWide(sign, exponent + 1, product);
     return RoundWide(sign, exponent, product << 1);
   }
-  static constexpr Extended MultiplySpecial(Extended a, Extended b) {
+  [[gnu::noinline]] static constexpr Extended MultiplySpecial(Extended a, Extended b) {
     const Kind ka = Classify(a);
     const Kind kb = Classify(b);
     if (ka == Kind::kUnsupported || kb == Kind::kUnsupported) return Indefinite();
@@ -284,7 +288,7 @@ class Extended {
     }
     return Round(sign, exponent - 1, static_cast<std::uint64_t>(quotient), low);
   }
-  static constexpr Extended DivideSpecial(Extended a, Extended b) {
+  [[gnu::noinline]] static constexpr Extended DivideSpecial(Extended a, Extended b) {
     const Kind ka = Classify(a);
     const Kind kb = Classify(b);
     if (ka == Kind::kUnsupported || kb == Kind::kUnsupported) return Indefinite();
