@@ -1,0 +1,155 @@
+// Starts a program under a pseudo-terminal or without one and collects everything it wrote.
+#include "tests/run_program.h"
+
+#include <fcntl.h>
+#include <iconv.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+std::string ReadAll(int descriptor) {
+  std::string bytes;
+  char buffer[4096];
+  for (;;) {
+    ssize_t count = read(descriptor, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) break;  // EIO on a pseudo-terminal once the child side has closed
+    bytes.append(buffer, static_cast<std::size_t>(count));
+  }
+  return bytes;
+}
+
+[[noreturn]] void StartChild(const RunOptions& options, int outputFile, int errorFile) {
+  dup2(outputFile, STDOUT_FILENO);
+  dup2(errorFile, STDERR_FILENO);
+  if (!options.terminal) {
+    int nothing = open("/dev/null", O_RDONLY);
+    dup2(nothing, STDIN_FILENO);
+  }
+  if (options.fileSizeLimit != RLIM_INFINITY) {
+    rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  if (options.unprivileged && geteuid() == 0) {
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(126);
+  }
+  std::vector<char*> argv;
+  for (const std::string& a : options.argv) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> environment;
+  for (const std::string& e : options.environment) {
+    environment.push_back(const_cast<char*>(e.c_str()));
+  }
+  environment.push_back(nullptr);
+  execve(options.program.c_str(), argv.data(), environment.data());
+  _exit(127);
+}
+
+int TemporaryFile() {
+  char name[] = "/tmp/run-program-XXXXXX";
+  int descriptor = mkstemp(name);
+  unlink(name);
+  return descriptor;
+}
+
+}  // namespace
+
+RunResult RunProgram(const RunOptions& options) {
+  int outputFile = TemporaryFile();
+  int errorFile = TemporaryFile();
+  RunResult result;
+  pid_t child = 0;
+  int master = -1;
+  if (options.terminal) {
+    termios raw{};
+    cfmakeraw(&raw);
+    child = forkpty(&master, nullptr, &raw, nullptr);
+  } else {
+    child = fork();
+    if (child == 0) setsid();  // a new session has no controlling terminal
+  }
+  if (child < 0) throw std::runtime_error("cannot start the program");
+  if (child == 0) StartChild(options, outputFile, errorFile);
+  if (master >= 0) {
+    result.terminal = ReadAll(master);
+    close(master);
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  lseek(outputFile, 0, SEEK_SET);
+  lseek(errorFile, 0, SEEK_SET);
+  result.standardOutput = ReadAll(outputFile);
+  result.standardError = ReadAll(errorFile);
+  close(outputFile);
+  close(errorFile);
+  return result;
+}
+
+TemporaryDirectory::TemporaryDirectory() {
+  char name[] = "/tmp/checker-test-XXXXXX";
+  if (mkdtemp(name) == nullptr) throw std::runtime_error("cannot make a temporary directory");
+  chmod(name, 0755);  // an unprivileged child must reach the files
+  path_ = name;
+}
+
+TemporaryDirectory::~TemporaryDirectory() {
+  std::error_code ignored;
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, ignored);
+  std::filesystem::remove_all(path_, ignored);
+}
+
+std::string TemporaryDirectory::Write(const std::string& name, const std::string& bytes) const {
+  std::string path = File(name);
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+namespace {
+
+std::string Convert(const std::string& text, const char* to, const char* from) {
+  iconv_t converter = iconv_open(to, from);
+  if (converter == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no converter");
+  std::string out(text.size() * 4 + 4, '\0');
+  char* in = const_cast<char*>(text.data());
+  std::size_t inLeft = text.size();
+  char* next = out.data();
+  std::size_t outLeft = out.size();
+  if (iconv(converter, &in, &inLeft, &next, &outLeft) == static_cast<std::size_t>(-1)) {
+    iconv_close(converter);
+    throw std::runtime_error("cannot convert " + text);
+  }
+  iconv_close(converter);
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
+}  // namespace
+
+std::string ToCodePage866(const std::string& utf8) { return Convert(utf8, "CP866", "UTF-8"); }
+std::string FromCodePage866(const std::string& bytes) { return Convert(bytes, "UTF-8", "CP866"); }

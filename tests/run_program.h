@@ -1,0 +1,51 @@
+// Runs a program the way a judging system does, under a real pseudo-terminal or with no terminal
+// at all, and collects what reached the terminal, standard output and standard error.
+#pragma once
+
+#include <sys/resource.h>
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+struct RunOptions {
+  std::string program;             // path to execute
+  std::vector<std::string> argv;   // argv[0] first
+  bool terminal = true;            // a controlling pseudo-terminal, or none
+  std::vector<std::string> environment = {"LC_ALL=C.UTF-8", "TERM=xterm"};
+  bool unprivileged = false;       // run as uid/gid 65534 when started as root
+  rlim_t fileSizeLimit = RLIM_INFINITY;
+};
+
+struct RunResult {
+  int exitStatus = -1;  // -1 when the program did not exit normally
+  std::string terminal;  // bytes the terminal received (raw mode: no line end translation)
+  std::string standardOutput;
+  std::string standardError;
+};
+
+RunResult RunProgram(const RunOptions& options);
+
+// A fresh directory removed with everything in it when the object goes.
+class TemporaryDirectory {
+ public:
+  TemporaryDirectory();
+  ~TemporaryDirectory();
+  TemporaryDirectory(const TemporaryDirectory&) = delete;
+  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+
+  const std::string& Path() const { return path_; }
+  // Writes `bytes` to the file `name` in the directory and returns its full path.
+  std::string Write(const std::string& name, const std::string& bytes) const;
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+std::string ReadFileBytes(const std::string& path);
+bool FileExists(const std::string& path);
+
+// Code page 866 bytes of UTF-8 text, and back.
+std::string ToCodePage866(const std::string& utf8);
+std::string FromCodePage866(const std::string& bytes);

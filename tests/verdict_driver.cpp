@@ -1,0 +1,44 @@
+// A test-only program built from the framework: it starts up like the checker, reads what the
+// environment asks for, then concludes with the comment and result number the environment gives.
+//   DRIVER_STEPS    letters run in order: o, a, i read a line of the output, answer or input
+//                   stream; O, A, I advance one character there
+//   DRIVER_RESULT   the result number passed to Conclude (default 0)
+//   DRIVER_COMMENT  the comment; when unset, the lines read joined by '|'
+#include <cstdlib>
+
+#include "framework/startup.h"
+#include "framework/stream.h"
+#include "framework/verdict.h"
+
+namespace {
+
+JudgeStream& StreamFor(char step) {
+  switch (step) {
+    case 'o':
+    case 'O': return outputStream;
+    case 'a':
+    case 'A': return answerStream;
+    default: return inputStream;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  StartJudging(argc, argv);
+  ShortString seen;
+  const char* steps = std::getenv("DRIVER_STEPS");
+  for (const char* s = steps != nullptr ? steps : ""; *s != '\0'; ++s) {
+    JudgeStream& stream = StreamFor(*s);
+    if (*s == 'o' || *s == 'a' || *s == 'i') {
+      if (s != steps) seen.Append('|');
+      seen.Append(stream.ReadLine());
+    } else {
+      stream.Advance();
+    }
+  }
+  const char* result = std::getenv("DRIVER_RESULT");
+  const char* comment = std::getenv("DRIVER_COMMENT");
+  auto n = static_cast<ResultNumber>(result != nullptr ? std::atoi(result) : 0);
+  Conclude(comment != nullptr ? ShortString(comment) : seen, n);
+}
