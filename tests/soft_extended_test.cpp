@@ -237,6 +237,11 @@ std::uint64_t Significand(Random& random) {
   }
 }
 
+// x >> n, and 0 for n of 64.
+std::uint64_t ShiftRight(std::uint64_t x, int n) {
+  return n >= 64 ? 0 : x >> n;
+}
+
 int ClampExponent(int e) {
   return e < 1 ? 1 : (e > kTop ? kTop : e);
 }
@@ -259,13 +264,14 @@ Bits Operand(Random& random) {
   } else if (pick < 64) {
     b = Finite(random, kTop - random.Between(0, 70));
   } else if (pick < 76) {
-    b = {0, Significand(random) >> random.Between(1, 64)};  // denormal (or zero at 64)
+    b = {0, ShiftRight(Significand(random), random.Between(1, 64))};  // denormal (or zero at 64)
   } else if (pick < 80) {
     b = {0, 0};
   } else if (pick < 84) {
     b = {0x7FFF, kLeading};
   } else if (pick < 88) {
-    b = {0x7FFF, kLeading | (std::uint64_t{1} << 62) | (random.Next() >> random.Between(2, 64))};
+    b = {0x7FFF,
+         kLeading | (std::uint64_t{1} << 62) | (ShiftRight(random.Next(), random.Between(2, 64)))};
   } else if (pick < 91) {
     b = {0x7FFF, kLeading | ((random.Next() >> random.Between(2, 63)) | 1)};
   } else if (pick < 94) {
@@ -273,7 +279,8 @@ Bits Operand(Random& random) {
   } else if (pick < 96) {
     b = {static_cast<std::uint16_t>(random.Between(1, kTop)), random.Next() >> 1};  // unnormal
   } else if (pick < 98) {
-    b = {0x7FFF, random.Next() >> random.Between(1, 64)};  // pseudo-infinity or pseudo-NaN
+    b = {0x7FFF,
+         ShiftRight(random.Next(), random.Between(1, 64))};  // pseudo-infinity or pseudo-NaN
   } else {
     b = {static_cast<std::uint16_t>(random.Next()), random.Next()};
   }
@@ -289,7 +296,7 @@ Bits Partner(Random& random, Operation op, Bits a) {
   Bits b = a;
   switch (random.Below(6)) {
     case 0:
-      b.significand ^= random.Next() >> random.Between(1, 64);
+      b.significand ^= ShiftRight(random.Next(), random.Between(1, 64));
       b.significand |= ea == 0 ? 0 : kLeading;
       break;
     case 1:
@@ -314,7 +321,7 @@ Bits Partner(Random& random, Operation op, Bits a) {
       if (eb >= 1 && eb <= kTop) {
         b = Finite(random, eb);
       } else if (eb < 1 && eb > -64) {
-        b = {0, Significand(random) >> (1 - eb)};
+        b = {0, ShiftRight(Significand(random), 1 - eb)};
       } else {
         b = Operand(random);
       }
