@@ -1,5 +1,7 @@
-# Cross build for 64-bit ARM Linux with Debian's g++-aarch64-linux-gnu; the programs, the tests
-# among them, run under qemu-user with the target's libraries from /usr/aarch64-linux-gnu.
+# Cross build for 64-bit ARM Linux with Debian's g++-aarch64-linux-gnu, against the target's
+# libraries in /usr/aarch64-linux-gnu. The programs, the tests among them, run under qemu-user
+# with Debian's own arm64 runtime (libc6:arm64 and libstdc++6:arm64, installed beside the host's):
+# the cross libraries carry no iconv modules, and code page 866 needs them.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
@@ -11,4 +13,4 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64)
