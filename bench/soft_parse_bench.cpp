@@ -1,5 +1,5 @@
 // ParseNumber with the software extended type against the x87, on the same lines in one run; the
-// ratio of their times is printed at the end for each kind of line.
+// ratio of their times (medians, with repetitions) is printed at the end for each kind of line.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -64,7 +64,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    // With repetitions the median stands for the benchmark; a single run stands for itself.
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+      times_[run.run_name.str()] = run.GetAdjustedRealTime();
+    }
   }
   double Time(const std::string& name) const {
     auto it = times_.find(name);
