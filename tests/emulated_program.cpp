@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -18,9 +19,12 @@ __asm__(
     ".incbin \"" EMBEDDED_PROGRAM
     "\"\n"
     "embeddedProgramEnd:\n"
+    ".balign 8\n"
+    "embeddedProgramSize:\n"
+    ".quad embeddedProgramEnd - embeddedProgram\n"
     ".previous\n");
 extern "C" const char embeddedProgram[];
-extern "C" const char embeddedProgramEnd[];
+extern "C" const std::uint64_t embeddedProgramSize;
 
 namespace {
 
@@ -34,14 +38,14 @@ bool CarriedProgram(char (&path)[64]) {
   struct sigaction saved {};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGXFSZ, &ignore, &saved);
-  const char* p = embeddedProgram;
-  while (p < embeddedProgramEnd) {
-    const ssize_t written = write(program, p, static_cast<std::size_t>(embeddedProgramEnd - p));
+  std::uint64_t done = 0;
+  while (done < embeddedProgramSize) {
+    const ssize_t written = write(program, embeddedProgram + done, embeddedProgramSize - done);
     if (written <= 0) break;
-    p += written;
+    done += static_cast<std::uint64_t>(written);
   }
   sigaction(SIGXFSZ, &saved, nullptr);
-  if (p < embeddedProgramEnd) {
+  if (done < embeddedProgramSize) {
     close(program);
     return false;
   }

@@ -208,7 +208,7 @@ class Random {
 
  private:
   static std::uint64_t Rotate(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-  std::uint64_t state_[4];
+  std::uint64_t state_[4] = {};
 };
 
 constexpr std::uint64_t kLeading = std::uint64_t{1} << 63;
@@ -310,8 +310,8 @@ Bits Partner(Random& random, Operation op, Bits a) {
     case 3:
       // About half an ulp of the first: ties, and the bits below them that break the tie.
       b.signExponent = static_cast<std::uint16_t>(ClampExponent(ea - 64 + random.Between(-1, 1)));
-      b.significand =
-          random.Below(2) != 0 ? kLeading | random.Below(4) : ~std::uint64_t{0} - random.Below(4);
+      b.significand = random.Below(2) != 0 ? (kLeading | random.Below(4))
+                                           : (~std::uint64_t{0} - random.Below(4));
       break;
     default: {
       // Target the result's exponent near 0 or near the top.
@@ -390,6 +390,7 @@ TEST(SoftExtendedFlags, AreClearedInAScopeAndRestoredAfterIt) {
   const Extended zero;
   ExtendedArithmetic outer;
   Extended r = huge + zero;
+  EXPECT_FALSE(outer.OverflowOrInvalid(r));
   {
     ExtendedArithmetic inner;
     r = zero / zero;
