@@ -1,0 +1,25 @@
+// The parser and the software extended type compiled inside namespace `soft`, so that their
+// Extended and ParseNumber do not clash with the hardware ones linked into the same benchmark.
+// The standard and framework headers come first, outside it, and are not read again inside.
+#include "bench/soft_number_parser.h"
+
+#include "bench/digit_loop.h"
+
+#include <bit>
+#include <cstdint>
+
+#define CHECKER_SOFT_EXTENDED 1
+namespace soft {
+#include "check/number_parser.cpp"     // NOLINT(bugprone-suspicious-include)
+#include "platform/soft_extended.cpp"  // NOLINT(bugprone-suspicious-include)
+}  // namespace soft
+
+ParsedBits SoftParseNumber(const ShortString& text) {
+  const soft::Extended v = soft::ParseNumber(text);
+  return {v.SignExponent(), v.Significand()};
+}
+
+ParsedBits SoftAccumulateDigits(const ShortString& digits) {
+  const auto v = AccumulateDigits<soft::Extended>(digits);
+  return {v.SignExponent(), v.Significand()};
+}
