@@ -37,6 +37,11 @@ static size_t LineLength(const unsigned char* bytes, size_t count) {
 
 /* Whether nothing but blanks and line ends is left in the output. */
 static int OnlyBlanksLeft(void) {
+#ifdef FLOOR_READ_ONLY
+  while (Refill()) {
+  }
+  return 1;
+#endif
   for (;;) {
     for (; next < end; ++next) {
       unsigned char c = *next;
