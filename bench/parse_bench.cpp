@@ -4,6 +4,7 @@
 //   parse_bench [Google Benchmark flags]; by default 30 repetitions, interleaved at random.
 #include <benchmark/benchmark.h>
 
+#include <cfenv>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -36,8 +37,12 @@ const std::vector<Line>& Lines() {
   return lines;
 }
 
+// The checker parses with no floating-point flag raised (nothing before it computes in extended
+// precision), and ParseNumber leaves none raised; the harness itself may have left one, which
+// would send every call down the path that saves and restores the whole environment.
 void ParseWithChecker(benchmark::State& state, const std::string& text) {
   const ShortString line(text.c_str());
+  std::feclearexcept(FE_ALL_EXCEPT);
   for (auto _ : state) {
     Extended value = ParseNumber(line);
     benchmark::DoNotOptimize(value);

@@ -72,5 +72,7 @@ class ExtendedArithmetic {
 
  private:
   fenv_t saved_;
+  std::uint16_t savedControl_ = 0;
+  bool wholeEnvironment_ = false;  // the caller had flags raised: saved_ holds everything
 };
 #endif
