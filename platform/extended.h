@@ -57,8 +57,11 @@ class Extended {
 };
 
 // While one is alive, Extended arithmetic runs at 64-bit precision, rounding to nearest with ties
-// to even, with every floating-point exception masked and no flag raised before it; when it ends,
-// the caller's floating-point environment (masks, flags, modes) is back exactly as it was.
+// to even, with every floating-point exception masked and no invalid or overflow flag raised
+// before it; when it ends, the caller's modes and masks are back as they were and every flag it
+// had raised still is. Of the flags raised meanwhile, inexact, underflow and the like may stay
+// raised (as after the C library's conversions) unless the caller has unmasked them; invalid and
+// overflow never do.
 class ExtendedArithmetic {
  public:
   ExtendedArithmetic();
@@ -73,6 +76,9 @@ class ExtendedArithmetic {
  private:
   fenv_t saved_;
   std::uint16_t savedControl_ = 0;
-  bool wholeEnvironment_ = false;  // the caller had flags raised: saved_ holds everything
+  bool wholeEnvironment_ = false;  // the caller had harmful flags raised: saved_ holds everything
+
+  // Invalid, overflow and the flags the caller's control word unmasks.
+  std::uint16_t HarmfulFlags() const;
 };
 #endif

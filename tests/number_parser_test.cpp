@@ -28,8 +28,12 @@ void PrintTo(const Bits& b, std::ostream* os) {
   *os << text;
 }
 
-Bits BitsOf(Extended x) { return {x.SignExponent(), x.Significand()}; }
-Bits Parse(const std::string& text) { return BitsOf(ParseNumber(text.c_str())); }
+Bits BitsOf(Extended x) {
+  return {x.SignExponent(), x.Significand()};
+}
+Bits Parse(const std::string& text) {
+  return BitsOf(ParseNumber(text.c_str()));
+}
 
 struct ParseRow {
   std::string text;
@@ -75,7 +79,7 @@ const ParseRow kRows[] = {
     {"+", {0, 0}},
     {"-", {0, 0}},
     {"1E5.", {0, 0}},
-    {"1e4999", {0, 0}},   // the exponent's range is -4998 to 4998
+    {"1e4999", {0, 0}},  // the exponent's range is -4998 to 4998
     {"1e-4999", {0, 0}},
     {"1e$1387", {0, 0}},  // 4999
     // Overflow gives +0, underflow 0 or a denormal.
@@ -145,15 +149,20 @@ TEST(ParseNumber, MatchesCorrectRoundingWhereItMust) {
     char letter = below(2) ? 'e' : 'E';
     std::string exponentText;
     switch (below(4)) {
-      case 0: exponentText = e == 0 && below(2) ? "" : letter + std::to_string(e); break;
-      case 1: exponentText = std::string(1, letter) + (e < 0 ? "-" : "+") + std::to_string(std::abs(e)); break;
+      case 0:
+        exponentText = e == 0 && below(2) ? "" : letter + std::to_string(e);
+        break;
+      case 1:
+        exponentText = std::string(1, letter) + (e < 0 ? "-" : "+") + std::to_string(std::abs(e));
+        break;
       case 2: {
         char hex[16];
         std::snprintf(hex, sizeof hex, "%s$%X", e < 0 ? "-" : "", std::abs(e));
         exponentText = letter + std::string(hex);
         break;
       }
-      default: exponentText = letter + std::string(e < 0 ? "-" : "") + "000" + std::to_string(std::abs(e));
+      default:
+        exponentText = letter + std::string(e < 0 ? "-" : "") + "000" + std::to_string(std::abs(e));
     }
     const std::string text = blanks + sign + mantissa + exponentText;
     const std::string decimal = sign + mantissa + "e" + std::to_string(e);
@@ -171,30 +180,46 @@ struct Environment {
 
 Environment Current() {
   Environment e{};
-  __asm__ volatile("fnstcw %0\n\tfnstsw %1\n\tstmxcsr %2" : "=m"(e.control), "=m"(e.status),
-                   "=m"(e.sse));
+  __asm__ volatile("fnstcw %0\n\tfnstsw %1\n\tstmxcsr %2"
+                   : "=m"(e.control), "=m"(e.status), "=m"(e.sse));
   return e;
 }
 
-// A caller with traps on, upward rounding, 53-bit precision and a flag already raised.
+constexpr std::uint16_t kInvalidOrOverflow = 0x0009;
+
+// Callers with no flag raised and default modes (the checker's own case), and with traps on,
+// upward rounding, 53-bit precision and one or more flags already raised. Modes and masks come
+// back as they were, the caller's flags stay raised, and of the flags raised by the parse only
+// those the caller has masked may be left: never invalid or overflow.
 TEST(ParseNumber, LeavesTheCallersFloatingPointEnvironmentAlone) {
   fenv_t saved;
   fegetenv(&saved);
-  feenableexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO | FE_UNDERFLOW);
-  fesetround(FE_UPWARD);
-  std::uint16_t control = 0;
-  __asm__ volatile("fnstcw %0" : "=m"(control));
-  control = static_cast<std::uint16_t>((control & ~0x0300) | 0x0200);  // 53-bit precision
-  __asm__ volatile("fldcw %0" : : "m"(control));
-  feraiseexcept(FE_INEXACT);
-  const Environment before = Current();
-
-  for (const ParseRow& row : kRows) {
-    EXPECT_EQ(Parse(row.text), row.expected) << row.text;
-    const Environment after = Current();
-    EXPECT_EQ(after.control, before.control) << row.text;
-    EXPECT_EQ(after.status & 0x3F, before.status & 0x3F) << row.text;
-    EXPECT_EQ(after.sse, before.sse) << row.text;
+  for (int caller = 0; caller < 3; ++caller) {
+    SCOPED_TRACE(caller);
+    fesetenv(FE_DFL_ENV);
+    if (caller > 0) {
+      feenableexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO | FE_UNDERFLOW);
+      fesetround(FE_UPWARD);
+      std::uint16_t control = 0;
+      __asm__ volatile("fnstcw %0" : "=m"(control));
+      control = static_cast<std::uint16_t>((control & ~0x0300) | 0x0200);  // 53-bit precision
+      __asm__ volatile("fldcw %0" : : "m"(control));
+      feraiseexcept(FE_INEXACT);
+    }
+    if (caller == 2) {  // an overflow flag of its own: not to be mixed with the parser's
+      fedisableexcept(FE_OVERFLOW);
+      feraiseexcept(FE_OVERFLOW);
+    }
+    const Environment before = Current();
+    const auto harmful = static_cast<std::uint16_t>(kInvalidOrOverflow | (~before.control & 0x3F));
+    for (const ParseRow& row : kRows) {
+      EXPECT_EQ(Parse(row.text), row.expected) << row.text;
+      const Environment after = Current();
+      EXPECT_EQ(after.control, before.control) << row.text;
+      EXPECT_EQ(after.status & before.status & 0x3F, before.status & 0x3F) << row.text;
+      EXPECT_EQ(after.status & harmful, before.status & harmful) << row.text;
+      EXPECT_EQ(after.sse, before.sse) << row.text;
+    }
   }
   fesetenv(&saved);
 }
