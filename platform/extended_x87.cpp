@@ -24,7 +24,7 @@ static_assert(sizeof(X87Environment) == 28);
 
 }  // namespace
 
-// Saving and restoring the whole environment (fegetenv, fesetenv) costs more than parsing a short
+// Saving and restoring the whole x87 environment (fnstenv, fldenv) costs more than parsing a short
 // line, and so does clearing a raised flag (fnclex). So the caller's control word is kept and put
 // back, and its flags are left alone; the flags raised here stay raised, as the C library's
 // conversions leave them, except where they would do harm: invalid and overflow, which the
@@ -36,9 +36,8 @@ ExtendedArithmetic::ExtendedArithmetic() {
   std::uint16_t status = 0;
   __asm__ volatile("fnstcw %0\n\tfnstsw %1" : "=m"(savedControl_), "=m"(status) : : "memory");
   wholeEnvironment_ = (status & HarmfulFlags()) != 0;
-  if (wholeEnvironment_) {
-    fegetenv(&saved_);
-    __asm__ volatile("fnclex" : : : "memory");
+  if (wholeEnvironment_) {  // fnstenv masks every exception, which fldcw below does anyway
+    __asm__ volatile("fnstenv %0\n\tfnclex" : "=m"(saved_) : : "memory");
   }
   std::uint16_t control = kParserControlWord;
   __asm__ volatile("fldcw %0" : : "m"(control) : "memory");
@@ -46,7 +45,7 @@ ExtendedArithmetic::ExtendedArithmetic() {
 
 ExtendedArithmetic::~ExtendedArithmetic() {
   if (wholeEnvironment_) {
-    fesetenv(&saved_);
+    __asm__ volatile("fldenv %0" : : "m"(saved_) : "memory");
     return;
   }
   std::uint16_t status = 0;
