@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -181,7 +182,8 @@ pid_t StartWriter(const std::string& path, const FifoWriter& writer) {
   for (std::size_t i = 0; i < writer.bytes.size(); i += 3) {
     std::size_t count = std::min<std::size_t>(3, writer.bytes.size() - i);
     if (write(descriptor, writer.bytes.data() + i, count) < 0) _exit(0);
-    usleep(1000);
+    const timespec pause{0, 1000000};  // 1 ms
+    nanosleep(&pause, nullptr);
   }
   const std::string block(65536, writer.filler);
   for (std::size_t sent = 0; sent < writer.fillerCount; sent += block.size()) {

@@ -318,15 +318,16 @@ std::string Description(int n) {
 // The lowest descriptor free: the same before and after a run unless the run leaked one, which
 // a process of its own would never notice but thousands of runs in one process do.
 int LowestFreeDescriptor() {
-  int descriptor = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  const int descriptor = open("/dev/null", O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) Fail("no descriptor left");
+  const int lowest = descriptor;
   close(descriptor);
-  return descriptor;
+  return lowest;
 }
 
 std::string ReadResultFile(const std::string& path) {
-  std::string bytes;
   if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    std::string bytes;
     char buffer[1024];
     std::size_t n = 0;
     while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
