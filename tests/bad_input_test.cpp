@@ -3,6 +3,7 @@
 // blanks of every length behind an accepted answer. The checker must stop reading as soon as the
 // verdict is known, so none of these takes time or memory in proportion to the file.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -21,6 +22,16 @@ const Verdict kLineTooLong = PresentationError("Слишком длинная с
 const Verdict kExtraOutput = PresentationError("Лишняя информация в выходном файле", kCyan);
 const Verdict kNumberWrong = WrongAnswer("неверный ответ");
 
+// The largest resident set of any program this test has run and waited for so far: the checker
+// (and the FIFO writers, copies of this test). Far below the files, whatever their size.
+constexpr long kMemoryBoundKiB = 32 * 1024;
+
+void ExpectConstantMemory() {
+  rusage usage{};
+  ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
+  EXPECT_LT(usage.ru_maxrss, kMemoryBoundKiB);
+}
+
 // 6 GiB: past every 32-bit size, and read as a 32-bit count it would be negative.
 constexpr off_t kHugeSize = off_t{6} << 30;
 
@@ -36,6 +47,7 @@ TEST(SparseOutput, HoleInTheFirstLineIsATooLongLine) {
   c.Answer("12.5004\n");
   SparseOutput(c, "");
   ExpectVerdict(c, kLineTooLong);
+  ExpectConstantMemory();
 }
 
 // The NUL right after the accepted line is the extra data: the rest of the hole is never read.
@@ -49,6 +61,7 @@ TEST(SparseOutput, HoleAfterAnAcceptedLineIsExtraData) {
   wrong.Answer("13\n");
   SparseOutput(wrong, "12.5\n");
   ExpectVerdict(wrong, kNumberWrong);
+  ExpectConstantMemory();
 }
 
 // A judged file that is a device or a directory, or none at all: "" leaves the case's file.
@@ -77,6 +90,7 @@ TEST_P(SpecialFiles, GiveTheVerdictOfWhatTheyRead) {
     c.answer = row.answer;
   }
   ExpectVerdict(c, row.expected);
+  ExpectConstantMemory();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -226,6 +240,7 @@ TEST(FifoOutput, IsReadLikeAFile) {
 TEST(FifoOutput, EndlessWriterIsCutOffAtTheVerdict) {
   ExpectFifoVerdict({"", '7', std::size_t{1} << 30}, kLineTooLong);
   ExpectFifoVerdict({"12.5\n", '\0', std::size_t{1} << 30}, kExtraOutput);
+  ExpectConstantMemory();
 }
 
 }  // namespace
