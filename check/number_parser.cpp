@@ -20,6 +20,9 @@ namespace {
 constexpr std::uint32_t kSmallPowers[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 constexpr int kExponentLimit = 4998;
 constexpr int kBigStep = 4096;
+constexpr int kExactDigits = 19;  // 10^19 - 1 < 2^64
+constexpr Extended kTwoTo32 = Extended::FromBits(0x401F, 0x8000000000000000);
+constexpr Extended kTwoTo68 = Extended::FromBits(0x4043, 0x8000000000000000);
 
 bool IsDigit(unsigned char c) {
   return c >= '0' && c <= '9';
@@ -75,11 +78,28 @@ Extended ParseNumber(const ShortString& text) {
   if (p != end) return {};
 
   ExtendedArithmetic arithmetic;
-  const Extended ten = Extended::FromInteger(10);
-  Extended v;
-  for (const unsigned char* d = digits; d < fractionEnd; ++d) {
+  // v := v * 10 + digit is exact while v stays below 2^64, so the first 19 significant digits are
+  // gathered as an integer and converted once (exactly, in two halves): the value those steps
+  // give. Leading zeros leave v at +0.
+  std::uint64_t gathered = 0;
+  int count = 0;
+  const unsigned char* d = digits;
+  for (; d < fractionEnd; ++d) {
     if (d == wholeEnd) continue;  // the point
-    v = v * ten + Extended::FromInteger(*d - '0');
+    if (gathered == 0 && *d == '0') continue;
+    if (count == kExactDigits) break;
+    gathered = gathered * 10 + static_cast<std::uint64_t>(*d - '0');
+    ++count;
+  }
+  Extended v = Extended::FromInteger(static_cast<std::uint32_t>(gathered >> 32)) * kTwoTo32 +
+               Extended::FromInteger(static_cast<std::uint32_t>(gathered));
+  const Extended ten = Extended::FromInteger(10);
+  for (; d < fractionEnd; ++d) {
+    if (d == wholeEnd) continue;
+    v = v * ten;
+    // From 2^68 on a unit in the last place is 32 or more, and adding a digit, less than half of
+    // it, rounds back to v: the step is skipped.
+    if (v < kTwoTo68) v = v + Extended::FromInteger(static_cast<std::uint32_t>(*d - '0'));
   }
 
   int e = exponent - static_cast<int>(fractionEnd - fraction);

@@ -8,7 +8,6 @@
 #if CHECKER_SOFT_EXTENDED
 #include "platform/soft_extended.h"
 #else
-#include <fenv.h>
 #include <bit>
 #include <cfloat>
 
@@ -72,6 +71,10 @@ class ExtendedArithmetic {
   bool OverflowOrInvalid(Extended& result) const;
 
  private:
-  fenv_t saved_;
+  // What fnstenv stores: control, status and tag words, and the last instruction and operand.
+  // (Saved by hand, not with fegetenv: that would load the maths library for this alone.)
+  std::uint32_t saved_[7] = {};
+  std::uint16_t savedControl_ = 0;
+  bool wholeEnvironment_ = false;  // the caller had flags raised: saved_ holds everything
 };
 #endif

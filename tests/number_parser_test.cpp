@@ -185,25 +185,36 @@ Environment Current() {
   return e;
 }
 
-// A caller with traps on, upward rounding, 53-bit precision and a flag already raised.
+// Callers with no flag raised and default modes (the checker's own case), and with traps on,
+// upward rounding, 53-bit precision and one or more flags already raised. Modes, masks and flags
+// come back exactly as they were, and the SSE unit's state is untouched.
 TEST(ParseNumber, LeavesTheCallersFloatingPointEnvironmentAlone) {
   fenv_t saved;
   fegetenv(&saved);
-  feenableexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO | FE_UNDERFLOW);
-  fesetround(FE_UPWARD);
-  std::uint16_t control = 0;
-  __asm__ volatile("fnstcw %0" : "=m"(control));
-  control = static_cast<std::uint16_t>((control & ~0x0300) | 0x0200);  // 53-bit precision
-  __asm__ volatile("fldcw %0" : : "m"(control));
-  feraiseexcept(FE_INEXACT);
-  const Environment before = Current();
-
-  for (const ParseRow& row : kRows) {
-    EXPECT_EQ(Parse(row.text), row.expected) << row.text;
-    const Environment after = Current();
-    EXPECT_EQ(after.control, before.control) << row.text;
-    EXPECT_EQ(after.status & 0x3F, before.status & 0x3F) << row.text;
-    EXPECT_EQ(after.sse, before.sse) << row.text;
+  for (int caller = 0; caller < 3; ++caller) {
+    SCOPED_TRACE(caller);
+    fesetenv(FE_DFL_ENV);
+    if (caller > 0) {
+      feenableexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO | FE_UNDERFLOW);
+      fesetround(FE_UPWARD);
+      std::uint16_t control = 0;
+      __asm__ volatile("fnstcw %0" : "=m"(control));
+      control = static_cast<std::uint16_t>((control & ~0x0300) | 0x0200);  // 53-bit precision
+      __asm__ volatile("fldcw %0" : : "m"(control));
+      feraiseexcept(FE_INEXACT);
+    }
+    if (caller == 2) {  // an overflow flag of its own: not to be mixed with the parser's
+      fedisableexcept(FE_OVERFLOW);
+      feraiseexcept(FE_OVERFLOW);
+    }
+    const Environment before = Current();
+    for (const ParseRow& row : kRows) {
+      EXPECT_EQ(Parse(row.text), row.expected) << row.text;
+      const Environment after = Current();
+      EXPECT_EQ(after.control, before.control) << row.text;
+      EXPECT_EQ(after.status & 0x3F, before.status & 0x3F) << row.text;
+      EXPECT_EQ(after.sse, before.sse) << row.text;
+    }
   }
   fesetenv(&saved);
 }

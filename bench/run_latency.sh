@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Per-run latency of the checker on a typical test (answer 12.5004, output 12.5) against the floor
+# (bench/floor.c), interleaved, medians over many rounds:
+#   1. with a result file, as judging systems run it, with the checker as linked before the
+#      start-up choice beside it;
+#   2. on the console under a pseudo-terminal (colours and the code page conversion);
+#   3. on the console without a terminal (the report goes to standard error).
+#   bench/run_latency.sh [rounds]      (default 501)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rounds="${1:-501}"
+build=build/bench
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCHECKER_BENCH=ON -DCHECKER_TESTS=OFF \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+cmake --build "$build" -j "$(nproc)" --target checker checker_default_link floor latency >/dev/null
+
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+: >"$dir/input.txt"
+printf '12.5\n' >"$dir/output.txt"
+printf '12.5004\n' >"$dir/answer.txt"
+files="$dir/input.txt,$dir/output.txt,$dir/answer.txt"
+latency="$build/bench/latency"
+
+echo "== with a result file"
+"$latency" --rounds "$rounds" "floor=$build/bench/floor,$files,$dir/r0" \
+  "checker=$build/checker,$files,$dir/r1" \
+  "checker_default_link=$build/bench/checker_default_link,$files,$dir/r2"
+echo
+echo "== on the console, a pseudo-terminal (LC_ALL=C.UTF-8, TERM=xterm)"
+LC_ALL=C.UTF-8 TERM=xterm "$latency" --rounds "$rounds" --terminal \
+  "floor=$build/bench/floor,$files" "checker=$build/checker,$files"
+echo
+echo "== on the console, no terminal (standard error)"
+LC_ALL=C.UTF-8 "$latency" --rounds "$rounds" "floor=$build/bench/floor,$files" \
+  "checker=$build/checker,$files"

@@ -1,0 +1,39 @@
+// The process layer of the fuzz builds, in place of platform/process_posix.cpp: the command line
+// as the product reads it, and a Terminate that longjmps back to RunUntilTerminate. The frames it
+// jumps over hold nothing that needs destroying when the run ends.
+#include "tests/fuzz/ending.h"
+
+#include <csetjmp>
+#include <cstdlib>
+
+#include "platform/process.h"
+
+namespace {
+
+std::jmp_buf* harness = nullptr;
+int endStatus = -1;
+
+}  // namespace
+
+CommandLine ReadCommandLine(int argc, char** argv) {
+  static const char* const kNoArguments[] = {nullptr};
+  CommandLine line;
+  line.count = argc > 0 ? argc - 1 : 0;
+  line.arguments = argv != nullptr ? argv : kNoArguments;
+  return line;
+}
+
+void Terminate(int status) {
+  if (harness == nullptr) std::abort();  // ended outside a harnessed run
+  endStatus = status & 0xFF;
+  std::longjmp(*harness, 1);
+}
+
+int RunUntilTerminate(void (*body)(void*), void* context) {
+  std::jmp_buf here;
+  endStatus = -1;
+  harness = &here;
+  if (setjmp(here) == 0) body(context);  // NOLINT(cert-err52-cpp): the jump is the point here
+  harness = nullptr;
+  return endStatus;
+}

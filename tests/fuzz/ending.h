@@ -1,0 +1,7 @@
+// How a run ends under the fuzzer: Terminate, which ends the process in the product, jumps back
+// to the harness instead, so one process judges many inputs.
+#pragma once
+
+// Runs `body(context)` until it calls Terminate; returns the status Terminate was given (its low
+// 8 bits), or -1 when `body` returned without ending the run.
+int RunUntilTerminate(void (*body)(void*), void* context);

@@ -1,0 +1,405 @@
+// The judging streams fed arbitrary file bytes, against a model of how they must be read: every
+// byte delivered is the file's next byte, none after a byte 26 and none past the end; a line or
+// token of more than 255 characters ends the run; and every run ends in exactly one of the
+// defined verdicts, on the console or in the result file. An input is either a script of stream
+// operations on the three files or a whole run of the answer check on them.
+//
+// Input layout: flags, final, fill (2 bytes, little-endian), script length, script, output head
+// length (2 bytes), output head, and the rest is the answer. The output is its head with `fill`
+// times 3 copies of one byte put in the middle or at the start, which reaches every buffer and
+// block boundary of the reader without making the fuzzer write long inputs.
+//   flags: bit 0 result file, bit 1 answer check, bits 2-3 fill byte, bit 4 fill at the start,
+//          bit 5 the input file holds the answer's bytes (otherwise it is empty)
+//   final: the result number the script concludes with, chosen from kFinalNumbers
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "check/number_parser.h"
+#include "framework/startup.h"
+#include "framework/stream.h"
+#include "framework/verdict.h"
+#include "tests/fuzz/console_capture.h"
+#include "tests/fuzz/ending.h"
+
+int CheckerMain(int argc, char** argv);  // check/answer_check.cpp, its main renamed
+
+namespace {
+
+constexpr char kFillBytes[4] = {' ', '\n', '\0', '7'};
+constexpr ResultNumber kFinalNumbers[10] = {0, 1, 2, 3, 4, 5, 6, 7, 16, 127};
+// "добраться невозможно" in code page 866.
+const std::string kPhrase =
+    "\xa4\xae\xa1\xe0\xa0\xe2\xec\xe1\xef \xad\xa5\xa2\xae\xa7\xac\xae\xa6\xad\xae";
+
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "judging: %s\n", what);
+  std::abort();
+}
+
+// A judged file as the checker must read it: its bytes before the first 26, and how far the
+// reading has come.
+struct Model {
+  std::string bytes;
+  std::size_t position = 0;
+
+  bool AtEnd() const { return position >= bytes.size(); }
+  unsigned char Peek() const { return static_cast<unsigned char>(bytes[position]); }
+  void SkipIn(const CharSet& set) {
+    while (!AtEnd() && set.Contains(Peek())) ++position;
+  }
+  void SkipLineEnd() {
+    while (!AtEnd() && Peek() != '\n' && Peek() != '\r') ++position;
+    if (!AtEnd() && Peek() == '\r') ++position;
+    if (!AtEnd() && Peek() == '\n') ++position;
+  }
+  // The token ReadToken must return, or false when it holds more than 255 characters.
+  bool Token(const CharSet& skip, const CharSet& stop, std::string* token) {
+    SkipIn(skip);
+    token->clear();
+    while (!AtEnd() && !stop.Contains(Peek())) {
+      if (token->size() == ShortString::kCapacity) return false;
+      *token += static_cast<char>(Peek());
+      ++position;
+    }
+    return true;
+  }
+};
+
+// Reads bytes off the front of the fuzzer's input; past its end everything reads as zero.
+class Reader {
+ public:
+  Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  unsigned Byte() { return at_ < size_ ? data_[at_++] : 0; }
+  unsigned Word() { return Byte() | Byte() << 8; }
+  std::string Bytes(std::size_t count) {
+    std::size_t n = count < size_ - at_ ? count : size_ - at_;
+    std::string bytes(reinterpret_cast<const char*>(data_ + at_), n);
+    at_ += n;
+    return bytes;
+  }
+  std::string Rest() { return Bytes(size_ - at_); }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t at_ = 0;
+};
+
+// The judged files: memory files named through /proc, made once and rewritten for each input.
+struct Files {
+  int descriptors[3] = {-1, -1, -1};
+  std::string paths[3];
+  std::string resultPath;
+
+  Files() {
+    for (int i = 0; i < 3; ++i) {
+      descriptors[i] = memfd_create("judged", 0);
+      if (descriptors[i] < 0) Fail("memfd_create");
+      paths[i] = "/proc/self/fd/" + std::to_string(descriptors[i]);
+    }
+    const char* directory = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    resultPath = std::string(directory) + "/judging-fuzz-" + std::to_string(getpid());
+  }
+  void Write(int i, const std::string& bytes) const {
+    if (ftruncate(descriptors[i], 0) != 0 || pwrite(descriptors[i], bytes.data(), bytes.size(),
+                                                    0) != static_cast<ssize_t>(bytes.size())) {
+      Fail("cannot write a judged file");
+    }
+  }
+};
+
+JudgeStream& StreamOf(unsigned role) {
+  return role == InputRole ? inputStream : role == OutputRole ? outputStream : answerStream;
+}
+
+struct Run {
+  bool resultFile = false;
+  bool answerCheck = false;
+  ResultNumber finalNumber = 0;
+  std::string script;
+  Model models[3];
+  std::string arguments[5];
+  char* argv[6] = {};
+  int argc = 0;
+  int expected = -1;       // the verdict number the run must end with, once known
+  std::string modelToken;  // here, not on the stack that Terminate's jump abandons
+};
+
+// The verdict when `role`'s stream meets a fault whose verdict for the output is `n`.
+int StreamFault(unsigned role, int n) {
+  return role == OutputRole ? n : ResultFailure;
+}
+
+// The verdict Conclude(…, n) gives, the output read as `output` says.
+int Concluded(ResultNumber n, Model output) {
+  if (n == ResultOk) {
+    output.SkipIn(BlankSet);
+    return output.AtEnd() ? ResultOk : ResultPresentationError;
+  }
+  if (n == 3 || n == 4) return ResultFailure;
+  return n;
+}
+
+CharSet SetFrom(Run& run, std::size_t* at) {
+  auto next = [&]() -> unsigned char {
+    return *at < run.script.size() ? static_cast<unsigned char>(run.script[(*at)++]) : 0;
+  };
+  unsigned char kind = next();
+  switch (kind % 8) {
+    case 0:
+      return CharSet{};
+    case 1:
+      return BlankSet;
+    case 2:
+      return LineEndSet;
+    case 3:
+      return CharSet{' '};
+    case 4:
+      return CharSet{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'};
+    case 5:
+      return CharSet{next()};
+    case 6: {
+      unsigned char a = next(), b = next(), c = next(), d = next();
+      return CharSet{a, b, c, d};
+    }
+    default: {  // every byte but one: more members than the block scan takes
+      std::uint64_t bits[4] = {~std::uint64_t{0}, ~std::uint64_t{0}, ~std::uint64_t{0},
+                               ~std::uint64_t{0}};
+      unsigned char left = next();
+      bits[left / 64] &= ~(std::uint64_t{1} << (left % 64));
+      return std::bit_cast<CharSet>(bits);
+    }
+  }
+}
+
+void Expect(bool holds, const char* what) {
+  if (!holds) Fail(what);
+}
+
+// Runs the script, checking each result against the models, then concludes.
+void RunScript(Run& run) {
+  for (std::size_t at = 0; at < run.script.size();) {
+    auto op = static_cast<unsigned char>(run.script[at++]);
+    unsigned role = (op >> 3) % 3;
+    JudgeStream& stream = StreamOf(role);
+    Model& model = run.models[role];
+    switch (op & 7) {
+      case 0:  // Advance
+        if (model.AtEnd()) run.expected = ResultFailure;
+        Expect(stream.Advance() == model.Peek(), "Advance gave another byte");
+        ++model.position;
+        break;
+      case 1:  // PeekChar
+        if (model.AtEnd()) run.expected = ResultFailure;
+        Expect(stream.PeekChar() == model.Peek(), "PeekChar gave another byte");
+        break;
+      case 2: {  // ReadLine
+        std::string& line = run.modelToken;
+        if (!model.Token(CharSet{}, LineEndSet, &line)) {
+          run.expected = StreamFault(role, ResultPresentationError);
+        }
+        ShortString got = stream.ReadLine();
+        model.SkipLineEnd();
+        Expect(std::string(got.Data(), got.Length()) == line, "ReadLine gave another line");
+        break;
+      }
+      case 3: {  // ReadToken
+        CharSet skip = SetFrom(run, &at);
+        CharSet stop = SetFrom(run, &at);
+        std::string& token = run.modelToken;
+        if (!model.Token(skip, stop, &token)) {
+          run.expected = StreamFault(role, ResultPresentationError);
+        }
+        ShortString got = stream.ReadToken(skip, stop);
+        Expect(std::string(got.Data(), got.Length()) == token, "ReadToken gave another token");
+        break;
+      }
+      case 4: {  // SkipCharsIn
+        CharSet set = SetFrom(run, &at);
+        stream.SkipCharsIn(set);
+        model.SkipIn(set);
+        Expect(stream.AtEnd() == model.AtEnd(), "SkipCharsIn stopped elsewhere");
+        if (!model.AtEnd())
+          Expect(stream.PeekChar() == model.Peek(), "SkipCharsIn stopped elsewhere");
+        break;
+      }
+      case 5:  // AtEndAfterBlanks
+        model.SkipIn(BlankSet);
+        Expect(stream.AtEndAfterBlanks() == model.AtEnd(), "AtEndAfterBlanks disagrees");
+        break;
+      case 6:  // SkipLineEnd
+        stream.SkipLineEnd();
+        model.SkipLineEnd();
+        Expect(stream.AtEnd() == model.AtEnd(), "SkipLineEnd stopped elsewhere");
+        break;
+      default: {  // Conclude in the middle of the script
+        ResultNumber n = kFinalNumbers[static_cast<unsigned char>(op) % 10];
+        run.expected = Concluded(n, run.models[OutputRole]);
+        Conclude("", n);
+      }
+    }
+    if (run.expected >= 0) return;  // the run should have ended at this step
+  }
+  run.expected = Concluded(run.finalNumber, run.models[OutputRole]);
+  Conclude("", run.finalNumber);
+}
+
+ShortString Line(const std::string& bytes) {
+  ShortString line;
+  line.Append(bytes.data(), bytes.size());
+  return line;
+}
+
+long double ToLongDouble(Extended x) {
+  long double value = 0;
+  std::uint64_t significand = x.Significand();
+  std::uint16_t signExponent = x.SignExponent();
+  std::memcpy(&value, &significand, 8);
+  std::memcpy(reinterpret_cast<char*>(&value) + 8, &signExponent, 2);
+  return value;
+}
+
+// The verdict of the answer check on the models' files.
+int AnswerCheckVerdict(Run& run) {
+  Model& output = run.models[OutputRole];
+  Model& answer = run.models[AnswerRole];
+  std::string outputLine, answerLine;
+  if (!output.Token(CharSet{}, LineEndSet, &outputLine)) return ResultPresentationError;
+  output.SkipLineEnd();
+  if (!answer.Token(CharSet{}, LineEndSet, &answerLine)) return ResultFailure;
+  bool outputHasPhrase = outputLine.find(kPhrase) != std::string::npos;
+  if (answerLine == kPhrase)
+    return outputHasPhrase ? Concluded(ResultOk, output) : ResultWrongAnswer;
+  if (outputHasPhrase) return ResultWrongAnswer;
+  long double difference =
+      ToLongDouble(ParseNumber(Line(outputLine))) - ToLongDouble(ParseNumber(Line(answerLine)));
+  if (difference < 0) difference = -difference;
+  const long double tolerance = ToLongDouble(Extended::FromBits(0x3FF5, 0x83126E978D4FDF3B));
+  return difference < tolerance ? Concluded(ResultOk, output) : ResultWrongAnswer;
+}
+
+void Body(void* context) {
+  Run& run = *static_cast<Run*>(context);
+  if (run.answerCheck) {
+    run.expected = AnswerCheckVerdict(run);
+    CheckerMain(run.argc, run.argv);  // opens the files itself
+  } else {
+    StartJudging(run.argc, run.argv);
+    RunScript(run);
+  }
+}
+
+std::string Description(int n) {
+  switch (n) {
+    case ResultOk:
+      return "ok";
+    case ResultWrongAnswer:
+      return "WA \x8d\xa5\xa2\xa5\xe0\xad\xeb\xa9 \xae\xe2\xa2\xa5\xe2";
+    case ResultPresentationError:
+      return "PE \x8d\xa5\xa2\xa5\xe0\xad\xeb\xa9 \xe4\xae\xe0\xac\xa0\xe2 "
+             "\xa2\xeb\xa2\xae\xa4\xa0";
+    case ResultFailure:
+      return "\x8e\x98\x88\x81\x8a\x80";
+    default:
+      return "PC" +
+             (n == ResultPartialBase ? std::string() : std::to_string(n - ResultPartialBase)) +
+             " \x97\xa0\xe1\xe2\xa8\xe7\xad\xae \xa2\xa5\xe0\xad\xeb\xa9 \xae\xe2\xa2\xa5\xe2";
+  }
+}
+
+// The lowest descriptor free: the same before and after a run unless the run leaked one, which
+// a process of its own would never notice but thousands of runs in one process do.
+int LowestFreeDescriptor() {
+  const int descriptor = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) Fail("no descriptor left");
+  const int lowest = descriptor;
+  close(descriptor);
+  return lowest;
+}
+
+std::string ReadResultFile(const std::string& path) {
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    std::string bytes;
+    char buffer[1024];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
+    std::fclose(f);
+    return bytes;
+  }
+  return "<none>";
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const Files files;
+  Reader reader(data, size);
+  unsigned flags = reader.Byte();
+  Run run;
+  run.resultFile = (flags & 1) != 0;
+  run.answerCheck = (flags & 2) != 0;
+  run.finalNumber = kFinalNumbers[reader.Byte() % 10];
+  std::size_t fill = std::size_t{reader.Word()} * 3;
+  run.script = reader.Bytes(reader.Byte());
+  std::string head = reader.Bytes(reader.Word());
+  std::string answer = reader.Rest();
+  std::size_t middle = (flags & 16) != 0 ? 0 : head.size() / 2;
+  std::string output = head.substr(0, middle) + std::string(fill, kFillBytes[(flags >> 2) & 3]) +
+                       head.substr(middle);
+  std::string input = (flags & 32) != 0 ? answer : std::string();
+
+  const std::string* contents[3] = {&input, &output, &answer};
+  for (unsigned i = 0; i < 3; ++i) {
+    files.Write(static_cast<int>(i), *contents[i]);
+    run.models[i].bytes = contents[i]->substr(0, contents[i]->find('\x1a'));
+  }
+  run.arguments[0] = "checker";
+  for (int i = 0; i < 3; ++i) run.arguments[i + 1] = files.paths[i];
+  run.arguments[4] = files.resultPath;
+  run.argc = run.resultFile ? 5 : 4;
+  for (int i = 0; i < run.argc; ++i) run.argv[i] = run.arguments[i].data();
+  unlink(files.resultPath.c_str());
+  ClearConsole();
+
+  const int freeBefore = LowestFreeDescriptor();
+  int status = RunUntilTerminate([](void* context) { Body(context); }, &run);
+  inputStream.Close();
+  outputStream.Close();
+  answerStream.Close();
+  if (LowestFreeDescriptor() != freeBefore) Fail("a descriptor was left open");
+
+  if (status < 0) Fail("the run did not end where it should have");
+  if (run.expected < 0) Fail("the run ended before the model said it would");
+  const std::string& console = CapturedConsole();
+  std::string description = Description(run.expected);
+  if (!run.resultFile || run.expected == ResultFailure) {
+    if (status != run.expected) Fail("another exit status than the verdict's");
+    if (console.compare(0, description.size() + 1, description + " ") != 0) {
+      Fail("another verdict on the console");
+    }
+    if (console.size() < 3 || console.compare(console.size() - 3, 3, " \r\n") != 0) {
+      Fail("the console report does not end its line");
+    }
+    if (run.resultFile && ReadResultFile(files.resultPath) != "<none>") {
+      Fail("a failure was written to the result file");
+    }
+  } else {
+    if (status != 0) Fail("a result file run did not exit with 0");
+    if (!console.empty()) Fail("a result file run wrote to the console");
+    std::string expectedStart = ".Result Number = " + std::to_string(run.expected) +
+                                "\r\n.Result Description = " + description + "\r\n";
+    if (ReadResultFile(files.resultPath).compare(0, expectedStart.size(), expectedStart) != 0) {
+      Fail("another verdict in the result file");
+    }
+  }
+  unlink(files.resultPath.c_str());
+  return 0;
+}
