@@ -1,6 +1,7 @@
-// Files on Windows: Win32 handles with a read buffer of our own, so no runtime translates CR LF
-// or stops at byte 26 on its own. A handle is kept in the descriptor field: Windows handles are
-// 32-bit values even in a 64-bit process, and INVALID_HANDLE_VALUE is -1 either way.
+// Files on Windows: Win32 handles with a read buffer of our own (platform/file.cpp), so no
+// runtime translates CR LF or stops at byte 26 on its own. A handle is kept in the descriptor
+// field: Windows handles are 32-bit values even in a 64-bit process, and INVALID_HANDLE_VALUE is
+// -1 either way.
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <windows.h>
@@ -10,8 +11,6 @@
 #include "platform/file.h"
 
 namespace {
-
-constexpr unsigned char kEndOfFileByte = 26;
 
 HANDLE AsHandle(int descriptor) {
   return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(descriptor));
@@ -61,23 +60,6 @@ bool ReadOnlyFile::Fill() {
   }
   sawEnd_ = true;
   return false;
-}
-
-bool ReadOnlyFile::AtEnd() {
-  if (position_ == length_ && !Fill()) return true;
-  return buffer_[position_] == kEndOfFileByte;
-}
-
-bool ReadOnlyFile::SkipBytesIn(const std::uint64_t (&set)[4]) {
-  for (;;) {
-    while (position_ < length_) {
-      unsigned char c = buffer_[position_];
-      if (c == kEndOfFileByte) return false;
-      if (((set[c >> 6] >> (c & 63)) & 1) == 0) return true;
-      ++position_;
-    }
-    if (!Fill()) return false;
-  }
 }
 
 bool WriteWholeFile(const char* path, const char* bytes, std::size_t count) {
