@@ -134,6 +134,9 @@ long double ToLongDouble(Bits b) {
   return v;
 }
 
+// The same operations on the x87, written out again rather than shared with Soft: the volatile
+// operands, result and truth keep every x87 operation between the flag clear and the status read,
+// where a shared template let the compiler move a comparison past the read.
 Outcome Hardware(Operation op, Bits a, Bits b) {
   __asm__ volatile("fnclex" : : : "memory");
   const volatile long double x = ToLongDouble(a);
