@@ -1,6 +1,10 @@
 // Every row of the verdict table, the long comment cuts, and result files that cannot be written,
 // through a driver that concludes with any comment and result number.
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include "tests/judging.h"
 
@@ -139,6 +143,67 @@ TEST(Console, TextInTheTerminalEncoding) {
   c.Output("").Answer("").Environment("DRIVER_RESULT=1").Environment("DRIVER_COMMENT=x");
   c.environment[0] = "LC_ALL=C";
   EXPECT_EQ(c.OnConsole(DRIVER_PATH).terminal, ConsoleReport(WrongAnswer("x")));
+}
+
+// The report in a terminal whose locale is not UTF-8: converted by the C library to KOI8-R, passed
+// through unchanged to a code page 866 terminal, and '?' for what Latin-1 cannot show. The locales
+// are compiled for the test into its own directory (LOCPATH), from the system's locale sources.
+struct EncodingRow {
+  const char* source;   // locale sources of localedef
+  const char* charmap;  // and its character map
+  const char* name;     // the locale name given to the checker
+};
+
+std::string Converted(const std::string& utf8, const char* charmap) {
+  std::string out;
+  if (std::string(charmap) == "IBM866") return ToCodePage866(utf8);
+  if (std::string(charmap) == "ISO-8859-1") {  // the report's text has no Latin-1 letters
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+      auto c = static_cast<unsigned char>(utf8[i]);
+      if (c < 0x80) {
+        out += utf8[i];
+      } else if (c >= 0xC0) {
+        out += '?';
+      }
+    }
+    return out;
+  }
+  iconv_t converter = iconv_open(charmap, "UTF-8");
+  EXPECT_NE(converter, reinterpret_cast<iconv_t>(-1));  // NOLINT(performance-no-int-to-ptr)
+  std::string in = utf8;
+  out.resize(in.size() * 2);
+  char* from = in.data();
+  char* to = out.data();
+  std::size_t left = in.size();
+  std::size_t room = out.size();
+  EXPECT_NE(iconv(converter, &from, &left, &to, &room), static_cast<std::size_t>(-1));
+  iconv_close(converter);
+  out.resize(out.size() - room);
+  return out;
+}
+
+TEST(Console, TextInOtherEncodings) {
+  if (std::system("command -v localedef >/dev/null") != 0 ||
+      !std::filesystem::exists("/usr/share/i18n/charmaps/KOI8-R.gz")) {
+    GTEST_SKIP() << "needs localedef and the locale sources (Debian's package locales)";
+  }
+  TemporaryDirectory locales;
+  for (const EncodingRow& row : {EncodingRow{"ru_RU", "KOI8-R", "ru_RU.KOI8-R"},
+                                 EncodingRow{"ru_RU", "IBM866", "ru_RU.IBM866"},
+                                 EncodingRow{"en_US", "ISO-8859-1", "en_US.ISO-8859-1"}}) {
+    SCOPED_TRACE(row.name);
+    const std::string target = locales.Path() + "/" + row.name;
+    const std::string command = std::string("localedef -i ") + row.source + " -f " + row.charmap +
+                                " '" + target + "' >/dev/null 2>&1";
+    (void)std::system(command.c_str());  // warnings give a non-zero status with a usable locale
+    ASSERT_TRUE(std::filesystem::exists(target + "/LC_CTYPE"));
+    Case c;
+    c.Output("").Answer("").Environment("DRIVER_RESULT=1").Environment("DRIVER_COMMENT=x");
+    c.environment[0] = std::string("LC_ALL=") + row.name;
+    c.Environment("LOCPATH=" + locales.Path());
+    EXPECT_EQ(c.OnConsole(DRIVER_PATH).terminal,
+              Converted(ConsoleReport(WrongAnswer("x")), row.charmap));
+  }
 }
 
 }  // namespace
