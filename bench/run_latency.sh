@@ -10,9 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds="${1:-501}"
 build=build/bench
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCHECKER_BENCH=ON -DCHECKER_TESTS=OFF \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target checker checker_default_link floor latency >/dev/null
+bench/build.sh checker checker_default_link floor latency
 
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT

@@ -14,9 +14,7 @@ command -v /usr/bin/time >/dev/null || {
   exit 1
 }
 build=build/bench
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCHECKER_BENCH=ON -DCHECKER_TESTS=OFF \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target checker floor floor_read latency >/dev/null
+bench/build.sh checker floor floor_read latency
 
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT

@@ -5,9 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/bench
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCHECKER_BENCH=ON -DCHECKER_TESTS=OFF \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target soft_parse_bench >/dev/null
+bench/build.sh soft_parse_bench
 if (($# == 0)); then
   set -- --benchmark_repetitions=30 --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true
