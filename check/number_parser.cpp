@@ -1,6 +1,8 @@
 // The number parser: [blanks] [sign] digits [. digits] [(E|e) [sign] (digits | $ hex digits)].
 #include "check/number_parser.h"
 
+namespace checker {
+
 // Bit patterns (sign and biased exponent, significand) of the nearest extended values.
 constexpr Extended kDecimalPowers[10] = {
     Extended::FromBits(0x4019, 0xBEBC200000000000),  // 10^8
@@ -122,3 +124,5 @@ Extended ParseNumber(const ShortString& text) {
   if (arithmetic.OverflowOrInvalid(v)) return {};
   return v;
 }
+
+}  // namespace checker

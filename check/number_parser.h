@@ -5,7 +5,11 @@
 #include "framework/common.h"
 #include "platform/extended.h"
 
+namespace checker {
+
 // 10^(8 * 2^k) for k = 0 to 9, each the extended value nearest to the exact power.
 extern const Extended kDecimalPowers[10];
 
 Extended ParseNumber(const ShortString& text);
+
+}  // namespace checker

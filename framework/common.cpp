@@ -1,6 +1,8 @@
 // The short string's search and the decimal form of whole numbers.
 #include "framework/common.h"
 
+namespace checker {
+
 std::size_t ShortString::Find(const ShortString& fragment) const {
   if (fragment.length_ > length_) return 0;
   for (std::size_t i = 0; i + fragment.length_ <= length_; ++i) {
@@ -23,3 +25,5 @@ ShortString DecimalText(long n) {
   text.Append(digits + sizeof digits - count, count);
   return text;
 }
+
+}  // namespace checker

@@ -1,11 +1,13 @@
-// Types and globals shared by the whole checker: the short string every text is held in, the
-// verdict codes, character sets, and the globals that live for the whole run.
+// Types shared by the whole checker: the short string every text is held in, the verdict codes
+// and character sets.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+
+namespace checker {
 
 // A byte string of at most 255 characters, holding code page 866 text as it is. Joining keeps
 // the left part whole and cuts whatever of the right part does not fit; storing never fails.
@@ -73,15 +75,7 @@ class CharSet {
 constexpr CharSet BlankSet{9, 10, 13, 32};
 constexpr CharSet LineEndSet{10, 13};
 
-class JudgeStream;
-
-// The three judged files, opened at start-up and closed when the verdict is given.
-extern JudgeStream inputStream;
-extern JudgeStream outputStream;
-extern JudgeStream answerStream;
-
-// Where the verdict goes: the result file's name exactly as given, or empty (the console).
-extern const char* resultFileName;
-
 // Writes `n` in its shortest decimal form, with a minus sign when negative.
 ShortString DecimalText(long n);
+
+}  // namespace checker

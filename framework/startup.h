@@ -1,6 +1,10 @@
 // Start-up: the command line is checked and the three judged files are opened.
 #pragma once
 
-// Ends the run with the usage failure on a wrong argument count; otherwise records the result
-// file name and opens the input, output and answer streams, in that order.
+namespace checker {
+
+// Ends the run with the usage failure when the command line is not the convention's; otherwise
+// opens the input, output and answer streams, in that order. `argc` and `argv` are main's.
 void StartJudging(int argc, char** argv);
+
+}  // namespace checker

@@ -1,7 +1,12 @@
-// Judged files read as 8-bit characters with one character of lookahead.
+// Judged files read as 8-bit characters with one character of lookahead, through a buffer of
+// 64 KiB per file: the reading rules (the byte 26, the faults and whose they are) all live here.
 #include "framework/stream.h"
 
+#include "framework/messages.h"
 #include "framework/verdict.h"
+#include "platform/bits.h"
+
+namespace checker {
 
 JudgeStream inputStream;
 JudgeStream outputStream;
@@ -9,49 +14,104 @@ JudgeStream answerStream;
 
 namespace {
 
-// Messages in code page 866, each under its text.
-// clang-format off
-// "Отсутствует файл "
-constexpr char kMissingFile[] = "\x8e\xe2\xe1\xe3\xe2\xe1\xe2\xa2\xe3\xa5\xe2 \xe4\xa0\xa9\xab ";
-// "Ошибка открытия файла "
-constexpr char kOpenError[] = "\x8e\xe8\xa8\xa1\xaa\xa0 \xae\xe2\xaa\xe0\xeb\xe2\xa8\xef \xe4\xa0\xa9\xab\xa0 ";
-// "Чтение после конца файла"
-constexpr char kReadAfterEnd[] = "\x97\xe2\xa5\xad\xa8\xa5 \xaf\xae\xe1\xab\xa5 \xaa\xae\xad\xe6\xa0 \xe4\xa0\xa9\xab\xa0";
-// "Ошибка чтения файла"
-constexpr char kReadError[] = "\x8e\xe8\xa8\xa1\xaa\xa0 \xe7\xe2\xa5\xad\xa8\xef \xe4\xa0\xa9\xab\xa0";
-// "Слишком длинная строка во входном файле"
-constexpr char kLineTooLong[] = "\x91\xab\xa8\xe8\xaa\xae\xac \xa4\xab\xa8\xad\xad\xa0\xef \xe1\xe2\xe0\xae\xaa\xa0 \xa2\xae \xa2\xe5\xae\xa4\xad\xae\xac \xe4\xa0\xa9\xab\xa5";
-// clang-format on
+constexpr unsigned char kEndOfFileByte = 26;
+// What a stream read from standard input is called in messages.
+constexpr char kStandardInputName[] = "<standard input>";
+
+// Sets of at most four members (the blanks, the line ends) are scanned 64 bytes at a time.
+constexpr std::size_t kMaxScannedMembers = 4;
+constexpr std::size_t kBlock = 64;
+
+#if defined(__GNUC__)
+// Sixteen bytes compared at once, where the compiler offers vectors.
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+Bytes16 Load16(const unsigned char* bytes) {
+  Bytes16 v;
+  std::memcpy(&v, bytes, sizeof v);
+  return v;
+}
+
+// 0xFF in each lane whose byte is one of the four members.
+Bytes16 MemberLanes(Bytes16 v, const unsigned char (&members)[kMaxScannedMembers]) {
+  return static_cast<Bytes16>((v == members[0]) | (v == members[1]) | (v == members[2]) |
+                              (v == members[3]));
+}
+
+// The position of the first 64-byte block, from `position` on, that holds a byte outside the
+// members (26 is never one), or of the last partial block.
+std::size_t SkipBlocks(const unsigned char* buffer, std::size_t position, std::size_t length,
+                       const unsigned char (&members)[kMaxScannedMembers]) {
+  while (length - position >= kBlock) {
+    const unsigned char* p = buffer + position;
+    Bytes16 all = MemberLanes(Load16(p), members) & MemberLanes(Load16(p + 16), members) &
+                  MemberLanes(Load16(p + 32), members) & MemberLanes(Load16(p + 48), members);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &all, sizeof halves);
+    if ((halves[0] & halves[1]) != ~std::uint64_t{0}) break;
+    position += kBlock;
+  }
+  return position;
+}
+#else
+// Without vectors the byte loop does all the work.
+std::size_t SkipBlocks(const unsigned char* /*buffer*/, std::size_t position,
+                       std::size_t /*length*/, const unsigned char (&)[kMaxScannedMembers]) {
+  return position;
+}
+#endif
+
+// The members of `set` for the block scan, 26 left out; false when it has none or too many.
+bool ScannedMembers(const CharSet& set, unsigned char (&members)[kMaxScannedMembers]) {
+  std::size_t count = 0;
+  for (unsigned word = 0; word < 4; ++word) {
+    for (std::uint64_t bits = set.Bits()[word]; bits != 0; bits &= bits - 1) {
+      unsigned c = word * 64 + static_cast<unsigned>(CountTrailingZeros(bits));
+      if (c == kEndOfFileByte) continue;
+      if (count == kMaxScannedMembers) return false;
+      members[count++] = static_cast<unsigned char>(c);
+    }
+  }
+  for (std::size_t i = count; count > 0 && i < kMaxScannedMembers; ++i) members[i] = members[0];
+  return count > 0;
+}
 
 }  // namespace
 
 void JudgeStream::Open(const char* name, StreamRole streamRole) {
-  fileName = name;
+  fileName = name != nullptr ? name : kStandardInputName;
   role = streamRole;
-  if (textFile.Open(name)) {
+  sawEnd_ = false;
+  position_ = length_ = 0;
+  OpenOutcome outcome = name != nullptr ? OpenFile(name, &file_) : OpenStandardInput(&file_);
+  if (outcome == OpenOutcome::Opened) {
     isOpen = true;
-    byteSize = MeasureFileSize();
+    std::int64_t size = 0;
+    if (!MeasureFile(file_, &size))
+      Conclude(messages::kOpenError + ShortString(fileName), ResultFailure);
+    byteSize = static_cast<std::int32_t>(size);
     SetEndState(false);
     Advance();
     return;
   }
   isOpen = false;
   byteSize = 0;
-  if (role == OutputRole) StreamFailure(ShortString(kMissingFile) + name, ResultPresentationError);
+  if (outcome == OpenOutcome::Failed) {
+    Conclude(messages::kOpenError + ShortString(fileName), ResultFailure);
+  }
+  if (role == OutputRole) {
+    StreamFailure(messages::kMissingFile + ShortString(fileName), ResultPresentationError);
+  }
   SetEndState(true);
 }
 
 void JudgeStream::Close() {
-  if (isOpen) textFile.Close();
+  if (isOpen) CloseFile(file_);
   isOpen = false;
 }
 
-// The size is taken from the descriptor already open for reading, so a file that may be read is
-// never refused for want of write access.
-std::int32_t JudgeStream::MeasureFileSize() {
-  std::int64_t size = 0;
-  if (!textFile.MeasureSize(&size)) Conclude(ShortString(kOpenError) + fileName, ResultFailure);
-  return static_cast<std::int32_t>(size);
+FileIdentity JudgeStream::Identity() const {
+  return isOpen ? IdentifyFile(file_) : FileIdentity{};
 }
 
 void JudgeStream::StreamFailure(const ShortString& m, ResultNumber n) const {
@@ -59,32 +119,67 @@ void JudgeStream::StreamFailure(const ShortString& m, ResultNumber n) const {
   Conclude(m + " (" + fileName + ")", ResultFailure);
 }
 
+bool JudgeStream::Fill() {
+  if (sawEnd_) return false;
+  std::ptrdiff_t count = ReadBytes(file_, buffer_, sizeof buffer_);
+  if (count < 0) StreamFailure(messages::kReadError, ResultFailure);
+  if (count == 0) {
+    sawEnd_ = true;
+    return false;
+  }
+  position_ = 0;
+  length_ = static_cast<std::size_t>(count);
+  return true;
+}
+
+bool JudgeStream::AtFileEnd() {
+  if (position_ == length_ && !Fill()) return true;
+  return buffer_[position_] == kEndOfFileByte;
+}
+
 unsigned char JudgeStream::PeekChar() const {
-  if (AtEnd()) StreamFailure(kReadAfterEnd, ResultFailure);
+  if (AtEnd()) StreamFailure(messages::kReadAfterEnd, ResultFailure);
   return lookahead;
 }
 
 unsigned char JudgeStream::Advance() {
   unsigned char r = PeekChar();
   if (!isOpen) return r;
-  if (textFile.AtEnd()) {
-    if (textFile.Failed()) StreamFailure(kReadError, ResultFailure);
+  if (AtFileEnd()) {
     SetEndState(true);
   } else {
-    lookahead = textFile.TakeByte();
+    lookahead = buffer_[position_++];
   }
   return r;
 }
 
-// Equivalent to advancing while the lookahead is in the set, but scans the file's buffer directly.
+// The same as advancing while the lookahead is in the set, but over the buffer directly: sets of
+// up to four members 64 bytes at a time, by comparing every byte with each member at once; the
+// block that holds a byte outside the set, or a byte 26, is left to the byte loop, which also
+// serves the larger sets.
 void JudgeStream::SkipCharsIn(const CharSet& set) {
   if (AtEnd() || !set.Contains(lookahead)) return;
-  if (textFile.SkipBytesIn(set.Bits())) {
-    lookahead = textFile.TakeByte();
-    return;
+  unsigned char members[kMaxScannedMembers] = {};
+  const bool blockwise = ScannedMembers(set, members);
+  for (;;) {
+    if (blockwise) position_ = SkipBlocks(buffer_, position_, length_, members);
+    while (position_ < length_) {
+      unsigned char c = buffer_[position_];
+      if (c == kEndOfFileByte) {
+        SetEndState(true);
+        return;
+      }
+      ++position_;
+      if (!set.Contains(c)) {
+        lookahead = c;
+        return;
+      }
+    }
+    if (!Fill()) {
+      SetEndState(true);
+      return;
+    }
   }
-  if (textFile.Failed()) StreamFailure(kReadError, ResultFailure);
-  SetEndState(true);
 }
 
 void JudgeStream::SkipLineEnd() {
@@ -98,7 +193,9 @@ ShortString JudgeStream::ReadToken(const CharSet& skip, const CharSet& stop) {
   ShortString token;
   std::size_t count = 0;
   while (!AtEnd() && !stop.Contains(lookahead)) {
-    if (++count > ShortString::kCapacity) StreamFailure(kLineTooLong, ResultPresentationError);
+    if (++count > ShortString::kCapacity) {
+      StreamFailure(messages::kLineTooLong, ResultPresentationError);
+    }
     token.Append(static_cast<char>(Advance()));
   }
   return token;
@@ -114,3 +211,5 @@ bool JudgeStream::AtEndAfterBlanks() {
   SkipCharsIn(BlankSet);
   return AtEnd();
 }
+
+}  // namespace checker

@@ -1,9 +1,17 @@
 // A judged file read as 8-bit characters with one character of lookahead. Reading never returns
-// an error: bad data becomes a verdict at once, by whose file it is.
+// an error: bad data becomes a verdict at once, by whose file it is. A fault in the output is
+// the contestant's: it gives the verdict the operation names (a presentation error, mostly). A
+// fault in the input or the answer is the jury's: a failure of the check, the file's name in
+// parentheses after the message.
+//
+// Bytes arrive exactly as stored (CR, LF, NUL and bytes of 128 and above unchanged); a byte 26
+// ends the file, and nothing after it is ever read.
 #pragma once
 
 #include "framework/common.h"
 #include "platform/file.h"
+
+namespace checker {
 
 enum StreamRole : std::uint8_t { InputRole = 0, OutputRole = 1, AnswerRole = 2 };
 
@@ -12,31 +20,68 @@ constexpr unsigned char EndMarker = 26;
 
 class JudgeStream {
  public:
-  // Opens the named file, or records it as missing; a missing output file ends the run.
+  // Opens the named file, or standard input when `name` is null, and takes its first character
+  // as the lookahead. A missing output file ends the run with a presentation error ("Отсутствует
+  // файл" and the name); a missing input or answer file reads as empty. A file that exists but
+  // cannot be opened or measured ends the run as a failure ("Ошибка открытия файла" and the
+  // name), whoever's it is.
   void Open(const char* name, StreamRole streamRole);
+  // Closes the file if it is open; a stream never opened is left alone.
   void Close();
 
   // Ends the run with message `m`: verdict `n` for the output file, a failure naming the file
-  // for the input and answer files.
+  // for the input and answer files. Never returns.
   [[noreturn]] void StreamFailure(const ShortString& m, ResultNumber n) const;
 
+  // Puts the lookahead at the end (EndMarker) or on a blank.
   void SetEndState(bool atEnd) { lookahead = atEnd ? EndMarker : ' '; }
+  // Whether the stream is at its end. Consumes nothing.
   bool AtEnd() const { return lookahead == EndMarker; }
+  // The lookahead, consuming nothing. At the end: the failure "Чтение после конца файла".
   unsigned char PeekChar() const;
+  // Returns the lookahead and fetches the next character. At the end: the failure "Чтение после
+  // конца файла"; a read error: the failure "Ошибка чтения файла".
   unsigned char Advance();
+  // Consumes characters while they are in `set`; stops at the end without a fault.
   void SkipCharsIn(const CharSet& set);
+  // Consumes the rest of the line and one line end (CR LF, CR or LF); stops at the end.
   void SkipLineEnd();
+  // Skips characters in `skip`, then returns those up to the first in `stop` (not consumed) or
+  // the end: 0 to 255 characters. A 256th is "Слишком длинная строка во входном файле", a
+  // presentation error for the output file. At the end it returns an empty string.
   ShortString ReadToken(const CharSet& skip, const CharSet& stop);
+  // The rest of the line, without its line end, which is consumed; as ReadToken otherwise.
   ShortString ReadLine();
+  // Consumes blanks, tabs, CR and LF; then whether the stream is at its end.
   bool AtEndAfterBlanks();
+
+  // The file being read, for the report files that must never replace it; unknown when the
+  // stream is not open.
+  FileIdentity Identity() const;
 
   const char* fileName = nullptr;
   StreamRole role = InputRole;
   unsigned char lookahead = 0;
-  ReadOnlyFile textFile;
   bool isOpen = false;
   std::int32_t byteSize = 0;
 
  private:
-  std::int32_t MeasureFileSize();
+  // Makes the buffer hold at least one unread byte; false at the end of the file. A read error
+  // ends the run.
+  bool Fill();
+  // Whether no byte is left or the next one is 26.
+  bool AtFileEnd();
+
+  FileHandle file_;
+  bool sawEnd_ = false;
+  std::size_t position_ = 0;
+  std::size_t length_ = 0;
+  unsigned char buffer_[65536] = {};
 };
+
+// The three judged files, opened at start-up and closed when the verdict is given.
+extern JudgeStream inputStream;
+extern JudgeStream outputStream;
+extern JudgeStream answerStream;
+
+}  // namespace checker

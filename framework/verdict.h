@@ -1,7 +1,32 @@
-// The one routine every run ends in: it completes the verdict, reports it on the console or in
-// the result file, and ends the process.
+// The end of every run. The verdict is decided here as a value (result number, description,
+// comment, colour, tone); the program's calling convention then delivers it and names the exit
+// status, and the process ends.
 #pragma once
 
 #include "framework/common.h"
 
+namespace checker {
+
+struct Verdict {
+  // The final result number: 0 accepted, 1 wrong answer, 2 presentation error, 5 a failure of
+  // the check, any other value a partial score of number - 6.
+  ResultNumber number = ResultOk;
+  ShortString description;
+  ShortString comment;
+  int colour = 0;     // of the description on the console, from the PC text palette
+  bool tone = false;  // a failure sounds the tone
+
+  bool IsFailure() const { return number == ResultFailure; }
+  // The score of a partial verdict: number - 6.
+  int PartialScore() const { return number - ResultPartialBase; }
+};
+
+// The failure of the check with this comment: "ОШИБКА" in light red, with the tone.
+Verdict FailureVerdict(const ShortString& comment);
+
+// Completes the verdict for comment `comment` and result number `n` (for an accepted answer it
+// first checks that only blanks are left in the output), has the calling convention deliver it,
+// closes the judged files and ends the process with the convention's exit status.
 [[noreturn]] void Conclude(const ShortString& comment, ResultNumber n);
+
+}  // namespace checker

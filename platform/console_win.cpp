@@ -7,10 +7,10 @@
 #define NOMINMAX
 #include <windows.h>
 
-// The Win32 header maps this name onto its own functions; the checker's one is meant here.
-#undef WriteConsole
-
 #include "platform/console.h"
+#include "platform/process.h"
+
+namespace checker {
 
 namespace {
 
@@ -18,6 +18,7 @@ constexpr UINT kCodePage866 = 866;
 constexpr WORD kBackgroundBits = 0xF0;
 constexpr WORD kForegroundBits = 0x0F;
 constexpr int kStandardErrorDescriptor = 2;
+constexpr std::size_t kConsolePiece = 256;
 
 struct Console {
   bool ready = false;
@@ -42,18 +43,6 @@ void SetUp() {
   console.background = info.wAttributes & kBackgroundBits;
 }
 
-// Writes to standard error; what cannot be written is dropped, as the console never fails.
-void WriteStandardError(const char* bytes, DWORD count) {
-  HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
-  if (error == nullptr || error == INVALID_HANDLE_VALUE) return;
-  while (count > 0) {
-    DWORD written = 0;
-    if (WriteFile(error, bytes, count, &written, nullptr) == 0 || written == 0) return;
-    bytes += written;
-    count -= written;
-  }
-}
-
 void WriteScreen(const wchar_t* text, DWORD count) {
   while (count > 0) {
     DWORD written = 0;
@@ -65,17 +54,17 @@ void WriteScreen(const wchar_t* text, DWORD count) {
 
 // Code page 866 has one byte per character, so the text converts piece by piece.
 void WritePiece(const char* bytes, int count) {
-  wchar_t wide[256];
-  int length = MultiByteToWideChar(kCodePage866, 0, bytes, count, wide, 256);
+  wchar_t wide[kConsolePiece];
+  int length = MultiByteToWideChar(kCodePage866, 0, bytes, count, wide, kConsolePiece);
   if (length <= 0) return;
   if (console.screen != INVALID_HANDLE_VALUE) {
     WriteScreen(wide, static_cast<DWORD>(length));
     return;
   }
-  char utf8[3 * 256];
+  char utf8[3 * kConsolePiece];
   int size = WideCharToMultiByte(CP_UTF8, 0, wide, length, utf8, static_cast<int>(sizeof utf8),
                                  nullptr, nullptr);
-  if (size > 0) WriteStandardError(utf8, static_cast<DWORD>(size));
+  if (size > 0) WriteStandardError(utf8, static_cast<std::size_t>(size));
 }
 
 }  // namespace
@@ -87,11 +76,10 @@ void SetConsoleColour(int colour) {
   SetConsoleTextAttribute(console.screen, static_cast<WORD>(console.background | foreground));
 }
 
-void WriteConsole(const char* bytes, std::size_t count) {
+void ShowOnConsole(const char* bytes, std::size_t count) {
   if (!console.ready) SetUp();
-  constexpr std::size_t kPiece = 256;
   while (count > 0) {
-    std::size_t piece = count < kPiece ? count : kPiece;
+    std::size_t piece = count < kConsolePiece ? count : kConsolePiece;
     WritePiece(bytes, static_cast<int>(piece));
     bytes += piece;
     count -= piece;
@@ -108,3 +96,5 @@ bool ConsoleIsTerminal() {
   if (!console.ready) SetUp();
   return console.screen != INVALID_HANDLE_VALUE;
 }
+
+}  // namespace checker

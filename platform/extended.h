@@ -3,18 +3,30 @@
 // Where `long double` is that format (x86) the hardware does the work.
 #pragma once
 
+#include <cfloat>
 #include <cstdint>
+
+// The software type where long double is not the x87 format (other CPUs, compilers whose long
+// double is a double); CHECKER_SOFT_EXTENDED=1 chooses it anywhere.
+#if !defined(CHECKER_SOFT_EXTENDED)
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64 && \
+    LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381
+#define CHECKER_SOFT_EXTENDED 0
+#else
+#define CHECKER_SOFT_EXTENDED 1
+#endif
+#endif
 
 #if CHECKER_SOFT_EXTENDED
 #include "platform/soft_extended.h"
 #else
-#include <bit>
-#include <cfloat>
 
 // NOLINTNEXTLINE(misc-redundant-expression): the macros are literals where the check passes
 static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381,
               "long double is not the 80-bit x87 extended format on this target, so verdicts "
-              "at the tolerance boundary would differ; configure with CHECKER_SOFT_EXTENDED=ON");
+              "at the tolerance boundary would differ; define CHECKER_SOFT_EXTENDED=1");
+
+namespace checker {
 
 class ExtendedArithmetic;
 
@@ -24,15 +36,17 @@ class Extended {
 
   // The value with these bits: the sign and biased exponent, and the significand.
   static constexpr Extended FromBits(std::uint16_t signExponent, std::uint64_t significand) {
-    return Extended(std::bit_cast<long double>(Layout{significand, signExponent, {0, 0, 0}}));
+    return Extended(__builtin_bit_cast(long double, Layout{significand, signExponent, {0, 0, 0}}));
   }
   // A small whole number, held exactly.
   static constexpr Extended FromInteger(std::uint32_t n) { return Extended(n); }
 
   constexpr std::uint16_t SignExponent() const {
-    return std::bit_cast<Layout>(value_).signExponent;
+    return __builtin_bit_cast(Layout, value_).signExponent;
   }
-  constexpr std::uint64_t Significand() const { return std::bit_cast<Layout>(value_).significand; }
+  constexpr std::uint64_t Significand() const {
+    return __builtin_bit_cast(Layout, value_).significand;
+  }
 
   friend Extended operator+(Extended a, Extended b) { return Extended(a.value_ + b.value_); }
   friend Extended operator-(Extended a, Extended b) { return Extended(a.value_ - b.value_); }
@@ -77,4 +91,6 @@ class ExtendedArithmetic {
   std::uint16_t savedControl_ = 0;
   bool wholeEnvironment_ = false;  // the caller had flags raised: saved_ holds everything
 };
+
+}  // namespace checker
 #endif

@@ -1,6 +1,9 @@
 // The floating-point environment of the hardware extended type: the x87 control word and flags.
 #include "platform/extended.h"
 
+#if !CHECKER_SOFT_EXTENDED
+namespace checker {
+
 namespace {
 
 // All exceptions masked (bits 0-5), 64-bit precision (bits 8-9 set), round to nearest (10-11
@@ -50,3 +53,6 @@ bool ExtendedArithmetic::OverflowOrInvalid(Extended& result) const {
   __asm__ volatile("fnstsw %0" : "=m"(status), "+m"(result.value_) : : "memory");
   return (status & (kInvalidFlag | kOverflowFlag)) != 0;
 }
+
+}  // namespace checker
+#endif

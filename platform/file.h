@@ -1,40 +1,39 @@
-// Files as the checker uses them: judged files read byte by byte through a buffer, and the result
-// file written in one piece. Every operation records success or failure instead of reporting it.
+// Judged files as the system offers them: opened for reading only, read in blocks, measured and
+// closed through an opaque handle. Nothing here fails loudly: each operation says how it went.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-// A judged file opened for reading only. A byte 26 ends it: that byte and all after it are never
-// delivered.
-class ReadOnlyFile {
- public:
-  // Opens an existing file; false when it is missing, unreadable or a directory.
-  bool Open(const char* path);
-  void Close();
-  // The size in bytes, taken from the open descriptor; false when it cannot be taken.
-  bool MeasureSize(std::int64_t* size);
-  // True when no byte is left or the next byte is 26. Sets `failed` on a read error.
-  bool AtEnd();
-  // The next byte; only after AtEnd() said false.
-  unsigned char TakeByte() { return buffer_[position_++]; }
-  bool Failed() const { return failed_; }
+namespace checker {
 
-  // Scans for the first byte outside `set` (a 256-bit membership table) without delivering the
-  // bytes one call at a time; stops at the end as AtEnd() does. Returns false at the end.
-  bool SkipBytesIn(const std::uint64_t (&set)[4]);
-
- private:
-  bool Fill();
-
-  int descriptor_ = -1;
-  bool failed_ = false;
-  bool sawEnd_ = false;
-  std::size_t position_ = 0;
-  std::size_t length_ = 0;
-  unsigned char buffer_[65536] = {};
+// An open file of the system's; what it holds is the system layer's business.
+struct FileHandle {
+  std::uintptr_t system = 0;
 };
 
-// Creates or replaces the file at `path` and writes `bytes` to it. Returns false when the create,
-// the write or the close failed; a failed write leaves the file empty, never partly written.
-bool WriteWholeFile(const char* path, const char* bytes, std::size_t count);
+// Which file an open handle is, whatever name it was opened by (device and inode, or volume
+// and file index); `known` is false when the system would not say.
+struct FileIdentity {
+  std::uint64_t volume = 0;
+  std::uint64_t index = 0;
+  bool known = false;
+};
+
+// How opening a file went. Missing: no such name, a missing directory on the path, or a
+// directory. Failed: the file exists but cannot be opened (no permission, no descriptors left,
+// an I/O error, a name too long, a loop of links).
+enum class OpenOutcome : std::uint8_t { Opened, Missing, Failed };
+
+// Opens an existing file for reading only, creating and truncating nothing.
+OpenOutcome OpenFile(const char* path, FileHandle* file);
+// The process's standard input as a judged file: Failed when it is not open.
+OpenOutcome OpenStandardInput(FileHandle* file);
+// Reads up to `capacity` bytes: the number read, 0 at the end, or -1 on a read error.
+std::ptrdiff_t ReadBytes(FileHandle file, unsigned char* bytes, std::size_t capacity);
+// The size in bytes, from the open handle; false when it cannot be taken.
+bool MeasureFile(FileHandle file, std::int64_t* size);
+FileIdentity IdentifyFile(FileHandle file);
+void CloseFile(FileHandle file);
+
+}  // namespace checker

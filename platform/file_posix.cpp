@@ -1,80 +1,75 @@
-// Files on a POSIX system: plain descriptors with a read buffer of our own.
+// Judged files on a POSIX system: plain descriptors.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 
 #include "platform/file.h"
 
-bool ReadOnlyFile::Open(const char* path) {
+namespace checker {
+
+namespace {
+
+int DescriptorOf(FileHandle file) {
+  return static_cast<int>(file.system);
+}
+
+}  // namespace
+
+OpenOutcome OpenFile(const char* path, FileHandle* file) {
   int descriptor = open(path, O_RDONLY | O_NOCTTY | O_CLOEXEC);
-  if (descriptor < 0) return false;
-  struct stat status {};
-  if (fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
-    close(descriptor);  // a directory opens on Linux, but it is no file to judge
-    return false;
+  if (descriptor < 0) {
+    // Only a name that leads nowhere is a missing file; every other refusal is the system's.
+    return errno == ENOENT || errno == ENOTDIR ? OpenOutcome::Missing : OpenOutcome::Failed;
   }
-  descriptor_ = descriptor;
-  failed_ = false;
-  sawEnd_ = false;
-  position_ = length_ = 0;
-  return true;
-}
-
-void ReadOnlyFile::Close() {
-  if (descriptor_ >= 0) close(descriptor_);
-  descriptor_ = -1;
-}
-
-bool ReadOnlyFile::MeasureSize(std::int64_t* size) {
   struct stat status {};
-  if (fstat(descriptor_, &status) != 0) return false;
+  if (fstat(descriptor, &status) != 0) {
+    close(descriptor);
+    return OpenOutcome::Failed;
+  }
+  if (S_ISDIR(status.st_mode)) {
+    close(descriptor);  // a directory opens on Linux, but it is no file to judge
+    return OpenOutcome::Missing;
+  }
+  file->system = static_cast<std::uintptr_t>(descriptor);
+  return OpenOutcome::Opened;
+}
+
+OpenOutcome OpenStandardInput(FileHandle* file) {
+  struct stat status {};
+  if (fstat(STDIN_FILENO, &status) != 0) return OpenOutcome::Failed;
+  file->system = STDIN_FILENO;
+  return OpenOutcome::Opened;
+}
+
+std::ptrdiff_t ReadBytes(FileHandle file, unsigned char* bytes, std::size_t capacity) {
+  for (;;) {
+    ssize_t count = read(DescriptorOf(file), bytes, capacity);
+    if (count >= 0) return count;
+    if (errno != EINTR) return -1;
+  }
+}
+
+bool MeasureFile(FileHandle file, std::int64_t* size) {
+  struct stat status {};
+  if (fstat(DescriptorOf(file), &status) != 0) return false;
   *size = status.st_size;
   return true;
 }
 
-bool ReadOnlyFile::Fill() {
-  if (sawEnd_) return false;
-  for (;;) {
-    ssize_t count = read(descriptor_, buffer_, sizeof buffer_);
-    if (count > 0) {
-      position_ = 0;
-      length_ = static_cast<std::size_t>(count);
-      return true;
-    }
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) failed_ = true;
-    sawEnd_ = true;
-    return false;
-  }
+FileIdentity IdentifyFile(FileHandle file) {
+  struct stat status {};
+  FileIdentity identity;
+  if (fstat(DescriptorOf(file), &status) != 0) return identity;
+  identity.volume = static_cast<std::uint64_t>(status.st_dev);
+  identity.index = static_cast<std::uint64_t>(status.st_ino);
+  identity.known = true;
+  return identity;
 }
 
-bool WriteWholeFile(const char* path, const char* bytes, std::size_t count) {
-  // A file size limit then makes the write fail instead of killing the process.
-  std::signal(SIGXFSZ, SIG_IGN);
-  int descriptor = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
-  if (descriptor < 0) return false;
-  bool written = true;
-  while (count > 0) {
-    ssize_t n = write(descriptor, bytes, count);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      written = false;
-      break;
-    }
-    bytes += n;
-    count -= static_cast<std::size_t>(n);
-  }
-  if (!written && ftruncate(descriptor, 0) != 0) {
-    // Nothing more can be done: the failure is reported all the same.
-  }
-  if (close(descriptor) != 0) {
-    if (written && truncate(path, 0) != 0) {
-      // As above: the verdict becomes a failure whatever is left.
-    }
-    written = false;
-  }
-  return written;
+void CloseFile(FileHandle file) {
+  close(DescriptorOf(file));
 }
+
+}  // namespace checker

@@ -1,87 +1,84 @@
-// Files on Windows: Win32 handles with a read buffer of our own (platform/file.cpp), so no
-// runtime translates CR LF or stops at byte 26 on its own. A handle is kept in the descriptor
-// field: Windows handles are 32-bit values even in a 64-bit process, and INVALID_HANDLE_VALUE is
-// -1 either way.
+// Judged files on Windows: Win32 handles, read in binary, so no runtime translates CR LF or
+// stops at byte 26 on its own.
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <windows.h>
 
-#include <cstdint>
-
 #include "platform/file.h"
+
+namespace checker {
 
 namespace {
 
-HANDLE AsHandle(int descriptor) {
-  return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(descriptor));
-}
-
-int AsDescriptor(HANDLE handle) {
-  return static_cast<int>(reinterpret_cast<std::intptr_t>(handle));
+HANDLE HandleOf(FileHandle file) {
+  return reinterpret_cast<HANDLE>(file.system);
 }
 
 }  // namespace
 
-bool ReadOnlyFile::Open(const char* path) {
-  // Without FILE_FLAG_BACKUP_SEMANTICS a directory does not open, so it counts as missing.
+OpenOutcome OpenFile(const char* path, FileHandle* file) {
+  // Without FILE_FLAG_BACKUP_SEMANTICS a directory does not open: it counts as missing.
   HANDLE handle = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return false;
-  descriptor_ = AsDescriptor(handle);
-  failed_ = false;
-  sawEnd_ = false;
-  position_ = length_ = 0;
-  return true;
+  if (handle == INVALID_HANDLE_VALUE) {
+    DWORD error = GetLastError();
+    bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+                   error == ERROR_INVALID_NAME || error == ERROR_BAD_PATHNAME;
+    if (!missing && error == ERROR_ACCESS_DENIED) {  // also what a directory gives
+      DWORD attributes = GetFileAttributesA(path);
+      missing = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    }
+    return missing ? OpenOutcome::Missing : OpenOutcome::Failed;
+  }
+  file->system = reinterpret_cast<std::uintptr_t>(handle);
+  return OpenOutcome::Opened;
 }
 
-void ReadOnlyFile::Close() {
-  if (descriptor_ != -1) CloseHandle(AsHandle(descriptor_));
-  descriptor_ = -1;
+OpenOutcome OpenStandardInput(FileHandle* file) {
+  HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  if (input == nullptr || input == INVALID_HANDLE_VALUE) return OpenOutcome::Failed;
+  HANDLE copy = INVALID_HANDLE_VALUE;
+  if (DuplicateHandle(GetCurrentProcess(), input, GetCurrentProcess(), &copy, 0, FALSE,
+                      DUPLICATE_SAME_ACCESS) == 0) {
+    return OpenOutcome::Failed;
+  }
+  file->system = reinterpret_cast<std::uintptr_t>(copy);
+  return OpenOutcome::Opened;
 }
 
-bool ReadOnlyFile::MeasureSize(std::int64_t* size) {
+std::ptrdiff_t ReadBytes(FileHandle file, unsigned char* bytes, std::size_t capacity) {
+  DWORD count = 0;
+  DWORD asked = capacity < MAXDWORD ? static_cast<DWORD>(capacity) : MAXDWORD;
+  if (::ReadFile(HandleOf(file), bytes, asked, &count, nullptr) == 0) {
+    // The writer of a pipe closing it is its end, not a fault.
+    return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
+  }
+  return static_cast<std::ptrdiff_t>(count);
+}
+
+bool MeasureFile(FileHandle file, std::int64_t* size) {
+  if (GetFileType(HandleOf(file)) != FILE_TYPE_DISK) {  // a pipe or a device has no size
+    *size = 0;
+    return true;
+  }
   LARGE_INTEGER bytes{};
-  if (GetFileSizeEx(AsHandle(descriptor_), &bytes) == 0) return false;
+  if (GetFileSizeEx(HandleOf(file), &bytes) == 0) return false;
   *size = bytes.QuadPart;
   return true;
 }
 
-bool ReadOnlyFile::Fill() {
-  if (sawEnd_) return false;
-  DWORD count = 0;
-  if (ReadFile(AsHandle(descriptor_), buffer_, sizeof buffer_, &count, nullptr) == 0) {
-    failed_ = true;
-    count = 0;
-  }
-  if (count > 0) {
-    position_ = 0;
-    length_ = count;
-    return true;
-  }
-  sawEnd_ = true;
-  return false;
+FileIdentity IdentifyFile(FileHandle file) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  FileIdentity identity;
+  if (GetFileInformationByHandle(HandleOf(file), &information) == 0) return identity;
+  identity.volume = information.dwVolumeSerialNumber;
+  identity.index = (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow;
+  identity.known = true;
+  return identity;
 }
 
-bool WriteWholeFile(const char* path, const char* bytes, std::size_t count) {
-  HANDLE handle = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return false;
-  DWORD written = 0;
-  bool whole = count <= MAXDWORD &&
-               WriteFile(handle, bytes, static_cast<DWORD>(count), &written, nullptr) != 0 &&
-               written == count;
-  if (!whole) {
-    // Back to empty: the verdict becomes a failure, and no partial report is left behind.
-    SetFilePointer(handle, 0, nullptr, FILE_BEGIN);
-    SetEndOfFile(handle);
-  }
-  if (CloseHandle(handle) == 0) {
-    if (whole) {
-      HANDLE again = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, TRUNCATE_EXISTING,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
-      if (again != INVALID_HANDLE_VALUE) CloseHandle(again);
-    }
-    whole = false;
-  }
-  return whole;
+void CloseFile(FileHandle file) {
+  CloseHandle(HandleOf(file));
 }
+
+}  // namespace checker

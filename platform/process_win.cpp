@@ -10,6 +10,8 @@
 
 #include "platform/process.h"
 
+namespace checker {
+
 namespace {
 
 // Windows limits the command text to 32767 characters, so no more runs than half of that fit.
@@ -24,9 +26,21 @@ bool Separates(char c) {
   return static_cast<unsigned char>(c) <= 32;
 }
 
+void WriteToHandle(DWORD which, const char* bytes, std::size_t count) {
+  HANDLE handle = GetStdHandle(which);
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return;
+  while (count > 0) {
+    DWORD piece = count < MAXDWORD ? static_cast<DWORD>(count) : MAXDWORD;
+    DWORD written = 0;
+    if (WriteFile(handle, bytes, piece, &written, nullptr) == 0 || written == 0) return;
+    bytes += written;
+    count -= written;
+  }
+}
+
 }  // namespace
 
-CommandLine ReadCommandLine(int /*argc*/, char** /*argv*/) {
+CommandLine StartProcess(int /*argc*/, char** /*argv*/) {
   DWORD pathLength = GetModuleFileNameA(nullptr, programPath, kPathCapacity);
   if (pathLength == 0 || pathLength >= kPathCapacity) programPath[0] = '\0';
   arguments[0] = programPath;
@@ -57,6 +71,16 @@ CommandLine ReadCommandLine(int /*argc*/, char** /*argv*/) {
   return line;
 }
 
+void WriteStandardOutput(const char* bytes, std::size_t count) {
+  WriteToHandle(STD_OUTPUT_HANDLE, bytes, count);
+}
+
+void WriteStandardError(const char* bytes, std::size_t count) {
+  WriteToHandle(STD_ERROR_HANDLE, bytes, count);
+}
+
 void Terminate(int status) {
   ExitProcess(static_cast<UINT>(status & 0xFF));
 }
+
+}  // namespace checker

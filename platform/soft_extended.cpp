@@ -1,6 +1,9 @@
 // The flags of the software extended arithmetic and the scope that clears and restores them.
 #include "platform/extended.h"
 
+#if CHECKER_SOFT_EXTENDED
+namespace checker {
+
 namespace {
 
 thread_local std::uint8_t raisedFlags = 0;
@@ -22,3 +25,6 @@ ExtendedArithmetic::~ExtendedArithmetic() {
 bool ExtendedArithmetic::OverflowOrInvalid(Extended& /*result*/) const {
   return (raisedFlags & (kExtendedInvalid | kExtendedOverflow)) != 0;
 }
+
+}  // namespace checker
+#endif

@@ -4,12 +4,15 @@
 // at 64-bit precision, rounding to nearest with ties to even, with every exception masked.
 #pragma once
 
-#include <bit>
 #include <cstdint>
+
+#include "platform/bits.h"
 
 #if !defined(__SIZEOF_INT128__)
 #error "the software extended type needs unsigned __int128"
 #endif
+
+namespace checker {
 
 // The flags the software operations raise, kept sticky like the x87 status word until an
 // ExtendedArithmetic scope clears or restores them.
@@ -30,7 +33,7 @@ class Extended {
   // A small whole number, held exactly.
   static constexpr Extended FromInteger(std::uint32_t n) {
     if (n == 0) return {};
-    const int shift = std::countl_zero(std::uint64_t{n});
+    const int shift = CountLeadingZeros(std::uint64_t{n});
     return Extended(static_cast<std::uint16_t>(kBias + 63 - shift), std::uint64_t{n} << shift);
   }
 
@@ -139,7 +142,7 @@ class Extended {
     const auto sign = static_cast<std::uint16_t>(x.signExponent_ & kSignBit);
     const int exponent = x.signExponent_ & kExponentMask;
     if (exponent != 0) return {sign, exponent, x.significand_};
-    const int shift = std::countl_zero(x.significand_);
+    const int shift = CountLeadingZeros(x.significand_);
     return {sign, 1 - shift, x.significand_ << shift};
   }
 
@@ -215,8 +218,8 @@ class Extended {
         (Wide{x.significand} << 64) - ShiftRightSticky(Wide{y.significand} << 64, distance);
     if (difference == 0) return Zero(0);  // exact cancellation gives +0 when rounding to nearest
     const auto high = static_cast<std::uint64_t>(difference >> 64);
-    const int shift = high != 0 ? std::countl_zero(high)
-                                : 64 + std::countl_zero(static_cast<std::uint64_t>(difference));
+    const int shift = high != 0 ? CountLeadingZeros(high)
+                                : 64 + CountLeadingZeros(static_cast<std::uint64_t>(difference));
     return RoundWide(x.sign, x.exponent - shift, difference << shift);
   }
   [[gnu::noinline]] static constexpr Extended AddSpecial(Extended a, Extended b,
@@ -364,3 +367,5 @@ class ExtendedArithmetic {
  private:
   std::uint8_t saved_;
 };
+
+}  // namespace checker

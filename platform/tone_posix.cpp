@@ -13,10 +13,12 @@
 #include <linux/kd.h>
 #endif
 
+namespace checker {
+
 namespace {
 
 // Blocks for the whole time, going on after any signal that interrupts the wait.
-void Wait(int milliseconds) {
+void WaitFor(int milliseconds) {
   timespec left{milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000L};
   while (nanosleep(&left, &left) != 0 && errno == EINTR) {
   }
@@ -26,19 +28,21 @@ void Wait(int milliseconds) {
 
 void SoundTone(int hertz, int milliseconds) {
   if (!ConsoleIsTerminal()) {
-    Wait(milliseconds);
+    WaitFor(milliseconds);
     return;
   }
   int descriptor = ConsoleDescriptor();
 #if defined(__linux__)
   constexpr int kTimerClock = 1193180;  // the PC timer that divides down to the tone
   if (ioctl(descriptor, KIOCSOUND, kTimerClock / hertz) == 0) {
-    Wait(milliseconds);
+    WaitFor(milliseconds);
     ioctl(descriptor, KIOCSOUND, 0);
     return;
   }
 #endif
   while (write(descriptor, "\a", 1) < 0 && errno == EINTR) {
   }
-  Wait(milliseconds);
+  WaitFor(milliseconds);
 }
+
+}  // namespace checker

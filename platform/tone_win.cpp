@@ -9,6 +9,8 @@
 #include "platform/console.h"
 #include "platform/tone.h"
 
+namespace checker {
+
 namespace {
 
 std::int64_t Now() {
@@ -31,3 +33,5 @@ void SoundTone(int hertz, int milliseconds) {
   std::int64_t elapsed = (Now() - start) * 1000 / frequency.QuadPart;
   if (elapsed < milliseconds) Sleep(static_cast<DWORD>(milliseconds - elapsed));
 }
+
+}  // namespace checker

@@ -13,6 +13,8 @@
 
 #include "check/number_parser.h"
 
+using namespace checker;
+
 namespace {
 
 struct Bits {

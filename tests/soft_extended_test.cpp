@@ -18,6 +18,8 @@
 #define SOFT_EXTENDED_PAIRS 4000000
 #endif
 
+using namespace checker;
+
 namespace {
 
 static_assert(Extended::FromInteger(10).SignExponent() == 0x4002);

@@ -118,9 +118,10 @@ TEST(MissingFile, OutputIsAPresentationErrorOthersReadAsEmpty) {
   }
 }
 
-// Read-only jury files are the normal case: reading them needs no write access. A file that may
-// not be read at all counts as missing. As root the child drops to an unprivileged user.
-TEST(Permissions, ReadOnlyFilesAreJudgedUnreadableOnesAreMissing) {
+// Read-only jury files are the normal case: reading them needs no write access. A file that
+// exists but may not be read is the judge's fault, whoever's file it is: a failure naming it. As
+// root the child drops to an unprivileged user.
+TEST(Permissions, ReadOnlyFilesAreJudgedUnreadableOnesAreAFailure) {
   Case c;
   c.Output("12.5\n").Answer("12.5004\n");
   chmod(c.output.c_str(), 0444);
@@ -134,12 +135,12 @@ TEST(Permissions, ReadOnlyFilesAreJudgedUnreadableOnesAreMissing) {
   options.unprivileged = true;
   ExpectConsoleVerdict(RunProgram(options), Accepted());
 
-  chmod(c.output.c_str(), 0);
-  ExpectConsoleVerdict(RunProgram(options), PresentationError("Отсутствует файл " + c.output));
-
-  chmod(c.output.c_str(), 0444);
-  chmod(c.answer.c_str(), 0);  // then the answer reads as empty: 0
-  ExpectConsoleVerdict(RunProgram(options), WrongAnswer("неверный ответ"));
+  for (const std::string* file : {&c.input, &c.output, &c.answer}) {
+    SCOPED_TRACE(*file);
+    chmod(file->c_str(), 0);
+    ExpectConsoleVerdict(RunProgram(options), Failure("Ошибка открытия файла " + *file));
+    chmod(file->c_str(), 0444);
+  }
 }
 
 }  // namespace

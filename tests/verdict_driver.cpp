@@ -1,5 +1,6 @@
-// A test-only program built from the framework: it starts up like the checker, reads what the
-// environment asks for, then concludes with the comment and result number the environment gives.
+// A test-only program built from the framework and one calling convention: it starts up like the
+// checker of that convention, reads what the environment asks for, then concludes with the
+// comment and result number the environment gives.
 //   DRIVER_STEPS    letters run in order: o, a, i read a line of the output, answer or input
 //                   stream; O, A, I advance one character there
 //   DRIVER_RESULT   the result number passed to Conclude (default 0)
@@ -9,6 +10,8 @@
 #include "framework/startup.h"
 #include "framework/stream.h"
 #include "framework/verdict.h"
+
+using namespace checker;
 
 namespace {
 

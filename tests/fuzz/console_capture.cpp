@@ -19,13 +19,13 @@ void ClearConsole() {
   Captured().clear();
 }
 
-void SetConsoleColour(int /*colour*/) {}
-void WriteConsole(const char* bytes, std::size_t count) {
+void checker::SetConsoleColour(int /*colour*/) {}
+void checker::ShowOnConsole(const char* bytes, std::size_t count) {
   Captured().append(bytes, count);
 }
-int ConsoleDescriptor() {
+int checker::ConsoleDescriptor() {
   return -1;
 }
-bool ConsoleIsTerminal() {
+bool checker::ConsoleIsTerminal() {
   return false;
 }

@@ -1,5 +1,6 @@
 // The process layer of the fuzz builds, in place of platform/process_posix.cpp: the command line
-// as the product reads it, and a Terminate that longjmps back to RunUntilTerminate. The frames it
+// as the product reads it, standard streams that keep nothing, and a Terminate that longjmps back
+// to RunUntilTerminate. The frames it
 // jumps over hold nothing that needs destroying when the run ends.
 #include "tests/fuzz/ending.h"
 
@@ -15,7 +16,7 @@ int endStatus = -1;
 
 }  // namespace
 
-CommandLine ReadCommandLine(int argc, char** argv) {
+checker::CommandLine checker::StartProcess(int argc, char** argv) {
   static const char* const kNoArguments[] = {nullptr};
   CommandLine line;
   line.count = argc > 0 ? argc - 1 : 0;
@@ -23,7 +24,10 @@ CommandLine ReadCommandLine(int argc, char** argv) {
   return line;
 }
 
-void Terminate(int status) {
+void checker::WriteStandardOutput(const char* /*bytes*/, std::size_t /*count*/) {}
+void checker::WriteStandardError(const char* /*bytes*/, std::size_t /*count*/) {}
+
+void checker::Terminate(int status) {
   if (harness == nullptr) std::abort();  // ended outside a harnessed run
   endStatus = status & 0xFF;
   std::longjmp(*harness, 1);

@@ -22,7 +22,9 @@
 #include <cstring>
 #include <string>
 
+#include "check/messages.h"
 #include "check/number_parser.h"
+#include "framework/messages.h"
 #include "framework/startup.h"
 #include "framework/stream.h"
 #include "framework/verdict.h"
@@ -31,13 +33,13 @@
 
 int CheckerMain(int argc, char** argv);  // check/answer_check.cpp, its main renamed
 
+using namespace checker;
+
 namespace {
 
 constexpr char kFillBytes[4] = {' ', '\n', '\0', '7'};
 constexpr ResultNumber kFinalNumbers[10] = {0, 1, 2, 3, 4, 5, 6, 7, 16, 127};
-// "добраться невозможно" in code page 866.
-const std::string kPhrase =
-    "\xa4\xae\xa1\xe0\xa0\xe2\xec\xe1\xef \xad\xa5\xa2\xae\xa7\xac\xae\xa6\xad\xae";
+const std::string kPhrase(messages::kImpossiblePhrase.bytes, messages::kImpossiblePhrase.length);
 
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "judging: %s\n", what);
@@ -297,21 +299,25 @@ void Body(void* context) {
   }
 }
 
+template <std::size_t N>
+std::string TextBytes(const Cp866Text<N>& text) {
+  return std::string(text.bytes, text.length);
+}
+
 std::string Description(int n) {
   switch (n) {
     case ResultOk:
-      return "ok";
+      return TextBytes(messages::kOk);
     case ResultWrongAnswer:
-      return "WA \x8d\xa5\xa2\xa5\xe0\xad\xeb\xa9 \xae\xe2\xa2\xa5\xe2";
+      return TextBytes(messages::kWrongAnswer);
     case ResultPresentationError:
-      return "PE \x8d\xa5\xa2\xa5\xe0\xad\xeb\xa9 \xe4\xae\xe0\xac\xa0\xe2 "
-             "\xa2\xeb\xa2\xae\xa4\xa0";
+      return TextBytes(messages::kPresentationError);
     case ResultFailure:
-      return "\x8e\x98\x88\x81\x8a\x80";
+      return TextBytes(messages::kFailure);
     default:
-      return "PC" +
+      return TextBytes(messages::kPartialPrefix) +
              (n == ResultPartialBase ? std::string() : std::to_string(n - ResultPartialBase)) +
-             " \x97\xa0\xe1\xe2\xa8\xe7\xad\xae \xa2\xa5\xe0\xad\xeb\xa9 \xae\xe2\xa2\xa5\xe2";
+             TextBytes(messages::kPartialSuffix);
   }
 }
 

@@ -12,6 +12,8 @@
 
 #include "check/number_parser.h"
 
+using namespace checker;
+
 namespace {
 
 constexpr int kExponentLimit = 4998;

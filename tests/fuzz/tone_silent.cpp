@@ -2,4 +2,4 @@
 // failure costs no 30 ms per input.
 #include "platform/tone.h"
 
-void SoundTone(int /*hertz*/, int /*milliseconds*/) {}
+void checker::SoundTone(int /*hertz*/, int /*milliseconds*/) {}

@@ -1,0 +1,41 @@
+# The product's sources, relative to the project's root: one list for the checker's build, the
+# fuzz targets and the single-file sources.
+#   CHECKER_PORTABLE_SOURCES   the same on every system
+#   CHECKER_SYSTEM_SOURCES     per system: each name takes _posix.cpp or _win.cpp
+#   CHECKER_CONVENTIONS        one executable each: convention/<name>.cpp
+#   CHECKER_EXECUTABLE_<name>  the executable's file name for each convention
+set(CHECKER_PORTABLE_SOURCES
+  framework/common.cpp
+  framework/code_page.cpp
+  framework/stream.cpp
+  framework/startup.cpp
+  framework/verdict.cpp
+  framework/report.cpp
+  check/number_parser.cpp
+  convention/message.cpp
+  platform/extended_x87.cpp
+  platform/soft_extended.cpp
+)
+set(CHECKER_SYSTEM_SOURCES
+  platform/console
+  platform/tone
+  platform/file
+  platform/report_file
+  platform/process
+)
+set(CHECKER_ENTRY_POINT check/answer_check.cpp)
+set(CHECKER_CONVENTIONS native package testlib cms ejudge)
+set(CHECKER_EXECUTABLE_native checker)
+set(CHECKER_EXECUTABLE_package checker-package)
+set(CHECKER_EXECUTABLE_testlib checker-testlib)
+set(CHECKER_EXECUTABLE_cms checker-cms)
+set(CHECKER_EXECUTABLE_ejudge checker-ejudge)
+
+# The system sources for `system` (posix or win), as paths under `root`, into `variable`.
+function(checker_system_sources variable system root)
+  set(sources)
+  foreach(source IN LISTS CHECKER_SYSTEM_SOURCES)
+    list(APPEND sources ${root}/${source}_${system}.cpp)
+  endforeach()
+  set(${variable} ${sources} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,40 @@
+// ejudge: checker-ejudge <input> <output> <correct> [<info> [<tgzdir> <workdir>]]
+// The problem must pass the correct answer (use_corr). Exit status 0 OK, 4 presentation error,
+// 5 wrong answer (a partial score too: this checker gives no score), 6 a failure of the check;
+// the message goes to standard error, which ejudge keeps in the check log.
+#include "convention/convention.h"
+#include "convention/message.h"
+
+namespace checker {
+
+const char kUsageParameters[] = " <input> <output> <correct> [<info> [<tgzdir> <workdir>]]";
+
+namespace {
+
+constexpr int kPresentationError = 4;
+constexpr int kWrongAnswer = 5;
+constexpr int kCheckFailed = 6;
+
+}  // namespace
+
+bool ReadJudgedFileNames(const CommandLine& line, JudgedFileNames* names) {
+  if (line.count < 3 || line.count > 6) return false;
+  *names = {line.arguments[1], line.arguments[2], line.arguments[3]};
+  return true;
+}
+
+int DeliverVerdict(const Verdict& verdict) {
+  ReportOnStandardError("", verdict);
+  switch (verdict.number) {
+    case ResultOk:
+      return 0;
+    case ResultPresentationError:
+      return kPresentationError;
+    case ResultFailure:
+      return kCheckFailed;
+    default:
+      return kWrongAnswer;
+  }
+}
+
+}  // namespace checker

@@ -1,0 +1,162 @@
+// The testlib convention (Polygon and Codeforces, Yandex.Contest, DMOJ's testlib bridge,
+// ejudge's testlib mode):
+//   checker-testlib [--testset T] [--group G] <input> <output> <answer> [<report> [-appes]]
+// Exit status 0 ok, 1 wrong answer, 2 presentation error, 3 a failure of the check, 7 points.
+// Standard error gets the outcome's word and the message; the report file gets the message, or
+// with -appes the XML result in windows-1251.
+#include <cstdio>
+
+#include "convention/convention.h"
+#include "convention/message.h"
+#include "framework/messages.h"
+
+namespace checker {
+
+const char kUsageParameters[] =
+    " [--testset T] [--group G] <input> <output> <answer> [<report> [-appes]]";
+
+namespace {
+
+constexpr int kFail = 3;
+constexpr int kPoints = 7;
+
+const char* reportFileName = nullptr;
+bool appes = false;
+
+bool Equal(const char* a, const char* b) {
+  return std::strcmp(a, b) == 0;
+}
+
+bool EqualIgnoringCase(const char* a, const char* b) {
+  for (; *a != '\0' && *b != '\0'; ++a, ++b) {
+    char x = *a >= 'a' && *a <= 'z' ? static_cast<char>(*a - 'a' + 'A') : *a;
+    char y = *b >= 'a' && *b <= 'z' ? static_cast<char>(*b - 'a' + 'A') : *b;
+    if (x != y) return false;
+  }
+  return *a == *b;
+}
+
+struct Outcome {
+  int status;
+  const char* word;  // on standard error
+  const char* xml;   // the outcome attribute
+};
+
+Outcome OutcomeOf(const Verdict& verdict) {
+  switch (verdict.number) {
+    case ResultOk:
+      return {0, "ok", "accepted"};
+    case ResultWrongAnswer:
+      return {1, "wrong answer", "wrong-answer"};
+    case ResultPresentationError:
+      return {2, "wrong output format", "presentation-error"};
+    case ResultFailure:
+      return {kFail, "FAIL", "fail"};
+    default:
+      return {kPoints, "points", "points"};
+  }
+}
+
+// The outcome's word, then the score for points, then a blank.
+void AppendPrefix(const Verdict& verdict, ReportText* text) {
+  const Outcome outcome = OutcomeOf(verdict);
+  text->Append(outcome.word);
+  if (outcome.status == kPoints) {
+    text->Append(' ');
+    ShortString score = DecimalText(verdict.PartialScore());
+    text->Append(score.Data(), score.Length());
+  }
+  text->Append(' ');
+}
+
+// The XML result: the message in windows-1251, with & < > " as entities and bytes 0 to 31 as
+// full stops.
+void AppendXml(const Verdict& verdict, ReportText* text) {
+  const Outcome outcome = OutcomeOf(verdict);
+  text->Append("<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"");
+  text->Append(outcome.xml);
+  text->Append('"');
+  if (outcome.status == kPoints) {
+    text->Append(" points = \"");
+    ShortString score = DecimalText(verdict.PartialScore());
+    text->Append(score.Data(), score.Length());
+    text->Append('"');
+  }
+  text->Append('>');
+  ReportText message;
+  AppendVerdictMessage(verdict, CharacterSet::CodePage866, &message);
+  for (std::size_t i = 0; i < message.Length(); ++i) {
+    const char c = message.Data()[i];
+    switch (c) {
+      case '&':
+        text->Append("&amp;");
+        break;
+      case '<':
+        text->Append("&lt;");
+        break;
+      case '>':
+        text->Append("&gt;");
+        break;
+      case '"':
+        text->Append("&quot;");
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 32) {
+          text->Append('.');
+        } else {
+          text->AppendConverted(CharacterSet::Windows1251, &c, 1);
+        }
+    }
+  }
+  text->Append("</result>\n");
+}
+
+bool WriteTheReport(const Verdict& verdict) {
+  ReportText text;
+  if (appes) {
+    AppendXml(verdict, &text);
+  } else {
+    AppendVerdictMessage(verdict, CharacterSet::Utf8, &text);
+  }
+  return WriteReport(reportFileName, text);
+}
+
+void ReportOutcome(const Verdict& verdict) {
+  ReportText text;
+  AppendPrefix(verdict, &text);
+  AppendVerdictMessage(verdict, CharacterSet::Utf8, &text);
+  text.Append('\n');
+  WriteStandardError(text.Data(), text.Length());
+}
+
+}  // namespace
+
+bool ReadJudgedFileNames(const CommandLine& line, JudgedFileNames* names) {
+  int first = 1;
+  while (first + 1 <= line.count &&
+         (Equal(line.arguments[first], "--testset") || Equal(line.arguments[first], "--group"))) {
+    first += 2;
+  }
+  const int count = line.count - first + 1;
+  if (count < 3 || count > 5) return false;
+  if (count == 5 && !EqualIgnoringCase(line.arguments[first + 4], "-appes")) return false;
+  const char* const* arguments = line.arguments + first;
+  reportFileName = count >= 4 ? arguments[3] : nullptr;
+  appes = count == 5;
+  *names = {arguments[0], arguments[1], arguments[2]};
+  return true;
+}
+
+int DeliverVerdict(const Verdict& verdict) {
+  const bool hasReport = reportFileName != nullptr && reportFileName[0] != '\0';
+  if (hasReport && !WriteTheReport(verdict)) {
+    const Verdict failure =
+        FailureVerdict(messages::kCannotWriteResult + ShortString(reportFileName));
+    ReportOutcome(failure);
+    return kFail;
+  }
+  ReportOutcome(verdict);
+  return OutcomeOf(verdict).status;
+}
+
+}  // namespace checker

@@ -1,0 +1,33 @@
+// Report texts and report files.
+#include "framework/report.h"
+
+#include "framework/stream.h"
+#include "platform/report_file.h"
+
+namespace checker {
+
+void ReportText::Append(const char* bytes, std::size_t count) {
+  std::size_t room = kCapacity - length_;
+  if (count > room) count = room;
+  std::memcpy(bytes_ + length_, bytes, count);
+  length_ += count;
+}
+
+void ReportText::AppendConverted(CharacterSet to, const char* bytes, std::size_t count) {
+  constexpr std::size_t kPiece = 256;
+  char converted[kMaxConvertedBytes * kPiece];
+  while (count > 0) {
+    std::size_t piece = count < kPiece ? count : kPiece;
+    Append(converted, ConvertCodePage866(to, bytes, piece, converted));
+    bytes += piece;
+    count -= piece;
+  }
+}
+
+bool WriteReport(const char* path, const ReportText& text) {
+  const FileIdentity judged[] = {inputStream.Identity(), outputStream.Identity(),
+                                 answerStream.Identity()};
+  return WriteReportFile(path, text.Data(), text.Length(), judged, 3);
+}
+
+}  // namespace checker

@@ -1,0 +1,35 @@
+// What a verdict is reported in besides the console: texts built in a fixed buffer, and report
+// files (result file, report, judge message) written whole and never over a judged file.
+#pragma once
+
+#include <cstddef>
+
+#include "framework/code_page.h"
+#include "framework/common.h"
+
+namespace checker {
+
+// Bytes gathered for one report; what does not fit is cut.
+class ReportText {
+ public:
+  static constexpr std::size_t kCapacity = 8192;
+
+  void Append(const char* bytes, std::size_t count);
+  void Append(const char* text) { Append(text, std::strlen(text)); }
+  void Append(char c) { Append(&c, 1); }
+  // Appends code page 866 bytes converted to another character set.
+  void AppendConverted(CharacterSet to, const char* bytes, std::size_t count);
+
+  const char* Data() const { return bytes_; }
+  std::size_t Length() const { return length_; }
+
+ private:
+  char bytes_[kCapacity] = {};
+  std::size_t length_ = 0;
+};
+
+// Creates or replaces the file at `path` with the text, unless it is one of the three judged
+// files however it is named or a FIFO no one reads; false when refused or not written whole.
+bool WriteReport(const char* path, const ReportText& text);
+
+}  // namespace checker

@@ -1,0 +1,50 @@
+// Report files on Windows. The file is opened without truncating it, so it can be checked
+// before anything is written: a judged file opened under another name is refused as it stands.
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+
+#include "platform/report_file.h"
+
+namespace checker {
+
+bool WriteReportFile(const char* path, const char* bytes, std::size_t count,
+                     const FileIdentity* judged, std::size_t judgedCount) {
+  HANDLE handle = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION information{};
+  bool usable = GetFileInformationByHandle(handle, &information) != 0;
+  const std::uint64_t index =
+      (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow;
+  for (std::size_t i = 0; usable && i < judgedCount; ++i) {
+    usable = !(judged[i].known && judged[i].volume == information.dwVolumeSerialNumber &&
+               judged[i].index == index);
+  }
+  const bool disk = GetFileType(handle) == FILE_TYPE_DISK;
+  if (usable && disk) usable = SetEndOfFile(handle) != 0;  // the pointer is at the start
+  if (!usable) {
+    CloseHandle(handle);
+    return false;
+  }
+  DWORD written = 0;
+  bool whole = count <= MAXDWORD &&
+               WriteFile(handle, bytes, static_cast<DWORD>(count), &written, nullptr) != 0 &&
+               written == count;
+  if (!whole && disk) {
+    // Back to empty: the verdict becomes a failure, and no partial report is left behind.
+    SetFilePointer(handle, 0, nullptr, FILE_BEGIN);
+    SetEndOfFile(handle);
+  }
+  if (CloseHandle(handle) == 0) {
+    if (whole && disk) {
+      HANDLE again = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, TRUNCATE_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+      if (again != INVALID_HANDLE_VALUE) CloseHandle(again);
+    }
+    whole = false;
+  }
+  return whole;
+}
+
+}  // namespace checker
