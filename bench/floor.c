@@ -1,9 +1,16 @@
 /* The floor the checker's latency and scan are measured against: the least a program must do for
- * one test. It opens the three files, reads the first line of the output and of the answer,
- * compares them as numbers, scans the rest of the output for anything but blanks with read(2),
- * and writes the three result lines, or one line on the terminal when no result file is named.
- * It does none of the checker's other work (no size probe, no directory test, no conversion of the
- * console text), so it is a little faster than any correct checker can be. */
+ * one test. It opens the three files (the output may be standard input, named "-"), reads the
+ * first line of the output and of the answer, compares them as numbers, scans the rest of the
+ * output for anything but blanks with read(2), and hands the verdict over the way a calling
+ * convention asks:
+ *   floor input output answer [result]          three result lines, or one line on the terminal
+ *   floor --package input - answer feedback-dir judgemessage.txt and standard error; 42 or 43
+ *   floor --testlib input output answer [report] the report file and standard error
+ *   floor --cms input output answer              the score on standard output, standard error
+ *   floor --ejudge input output answer           standard error; 0 or 5
+ * It does none of the checker's other work (no size probe, no directory test, no test of the
+ * report file against the judged ones, no conversion of the text), so it is a little faster than
+ * any correct checker can be. */
 #include <fcntl.h>
 #include <stdlib.h>
 #include <string.h>
@@ -51,10 +58,70 @@ static int OnlyBlanksLeft(void) {
   }
 }
 
+static int Write(int file, const char* text) {
+  return write(file, text, strlen(text)) >= 0;
+}
+
+/* Makes the file `name` hold `text` alone. */
+static int WriteFile(const char* name, const char* text) {
+  int file = open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  int written = Write(file, text);
+  return close(file) == 0 && written;
+}
+
+enum Convention { Native, Package, Testlib, Cms, Ejudge };
+
+/* Hands the verdict over; returns the exit status. */
+static int Deliver(enum Convention convention, int accepted, const char* report) {
+  static const char kAccepted[] =
+      ".Result Number = 0\r\n.Result Description = ok\r\n.Check Comments = \r\n";
+  static const char kRejected[] =
+      ".Result Number = 1\r\n.Result Description = WA\r\n.Check Comments = \r\n";
+  const char* message = accepted ? "ok\n" : "WA\n";
+  switch (convention) {
+    case Package: {
+      char path[4096];
+      size_t length = strlen(report);
+      if (length + sizeof "/judgemessage.txt" > sizeof path) return 1;
+      memcpy(path, report, length);
+      memcpy(path + length, "/judgemessage.txt", sizeof "/judgemessage.txt");
+      if (!Write(2, message) || !WriteFile(path, message)) return 1;
+      return accepted ? 42 : 43;
+    }
+    case Testlib:
+      if (report != NULL && !WriteFile(report, accepted ? "ok" : "WA")) return 3;
+      if (!Write(2, accepted ? "ok ok\n" : "wrong answer WA\n")) return 3;
+      return accepted ? 0 : 1;
+    case Cms:
+      if (!Write(1, accepted ? "1.0\n" : "0.0\n")) return 1;
+      if (!Write(2, accepted ? "translate:success\n" : message)) return 1;
+      return 0;
+    case Ejudge:
+      if (!Write(2, message)) return 6;
+      return accepted ? 0 : 5;
+    case Native:
+      break;
+  }
+  if (report != NULL) return WriteFile(report, accepted ? kAccepted : kRejected) ? 0 : 5;
+  int console = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (console < 0) console = 2;
+  if (!Write(console, accepted ? "\x1b[92mok\x1b[39m  \r\n" : "\x1b[91mWA\x1b[39m  \r\n")) return 5;
+  return accepted ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
+  static const char* const kNames[] = {"", "--package", "--testlib", "--cms", "--ejudge"};
+  enum Convention convention = Native;
+  for (int i = Package; argc > 1 && i <= Ejudge; ++i) {
+    if (strcmp(argv[1], kNames[i]) == 0) convention = (enum Convention)i;
+  }
+  if (convention != Native) {
+    --argc;
+    ++argv;
+  }
   if (argc != 4 && argc != 5) return 5;
   int inputFile = open(argv[1], O_RDONLY | O_CLOEXEC);
-  outputFile = open(argv[2], O_RDONLY | O_CLOEXEC);
+  outputFile = strcmp(argv[2], "-") == 0 ? 0 : open(argv[2], O_RDONLY | O_CLOEXEC);
   int answerFile = open(argv[3], O_RDONLY | O_CLOEXEC);
   char output[256], answer[256];
   next = end = buffer;
@@ -71,23 +138,9 @@ int main(int argc, char** argv) {
   long double difference = strtold(output, NULL) - strtold(answer, NULL);
   int accepted = difference < 0.001L && difference > -0.001L;
   if (accepted && !OnlyBlanksLeft()) accepted = 0;
-  static const char kAccepted[] =
-      ".Result Number = 0\r\n.Result Description = ok\r\n.Check Comments = \r\n";
-  static const char kRejected[] =
-      ".Result Number = 1\r\n.Result Description = WA\r\n.Check Comments = \r\n";
-  if (argc == 5) {
-    int resultFile = open(argv[4], O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    const char* text = accepted ? kAccepted : kRejected;
-    if (write(resultFile, text, strlen(text)) < 0) return 5;
-    close(resultFile);
-  } else {
-    int console = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (console < 0) console = 2;
-    const char* text = accepted ? "\x1b[92mok\x1b[39m  \r\n" : "\x1b[91mWA\x1b[39m  \r\n";
-    if (write(console, text, strlen(text)) < 0) return 5;
-  }
+  int status = Deliver(convention, accepted, argc == 5 ? argv[4] : NULL);
   close(inputFile);
   close(outputFile);
   close(answerFile);
-  return accepted ? 0 : 1;
+  return status;
 }
