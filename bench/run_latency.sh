@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Per-run latency of the checker on a typical test (answer 12.5004, output 12.5) against the floor
-# (bench/floor.c), interleaved, medians over many rounds:
-#   1. with a result file, as judging systems run it, with the checker as linked before the
-#      start-up choice beside it;
+# (bench/floor.c, linked as the checker is), interleaved, medians over many rounds:
+#   1. with a result file, as judging systems run it, with the checker and the floor linked to
+#      the C library at run time beside them;
 #   2. on the console under a pseudo-terminal (colours and the code page conversion);
 #   3. on the console without a terminal (the report goes to standard error).
-#   bench/run_latency.sh [rounds]      (default 501)
+#   bench/run_latency.sh [rounds]      (default 2001)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-rounds="${1:-501}"
+rounds="${1:-2001}"
 build=build/bench
-bench/build.sh checker checker_default_link floor latency
+bench/build.sh checker checker_dynamic floor floor_dynamic latency
 
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
@@ -23,7 +23,8 @@ latency="$build/bench/latency"
 echo "== with a result file"
 "$latency" --rounds "$rounds" "floor=$build/bench/floor,$files,$dir/r0" \
   "checker=$build/checker,$files,$dir/r1" \
-  "checker_default_link=$build/bench/checker_default_link,$files,$dir/r2"
+  "floor_dynamic=$build/bench/floor_dynamic,$files,$dir/r2" \
+  "checker_dynamic=$build/bench/checker_dynamic,$files,$dir/r3"
 echo
 echo "== on the console, a pseudo-terminal (LC_ALL=C.UTF-8, TERM=xterm)"
 LC_ALL=C.UTF-8 TERM=xterm "$latency" --rounds "$rounds" --terminal \
