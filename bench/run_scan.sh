@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The scan of trailing blanks: an accepted output "12.5" followed by 1 GiB of blanks and line ends
 # (made once in a temporary directory, read once into the page cache, removed at the end). Wall
-# time of the checker against the floor (bench/floor.c, which tests every byte) and against
-# floor_read (read(2) alone, no byte looked at), interleaved, medians; then the peak memory of
-# each, on that file and on one of 1 MiB, from /usr/bin/time -v.
+# time, interleaved in one run, medians: the checker against the floor (bench/floor.c, which tests
+# every byte) and against floor_read (read(2) alone, no byte looked at); checker-package with the
+# output on standard input, redirected from the file and fed through a pipe, each against the
+# floor reading it the same way (floor_read too for the pipe). Then the peak memory of each, on
+# that file and on one of 1 MiB, from /usr/bin/time -v.
 #   bench/run_scan.sh [rounds] [MiB]      (default 31 rounds of 1024 MiB)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +16,7 @@ command -v /usr/bin/time >/dev/null || {
   exit 1
 }
 build=build/bench
-bench/build.sh checker floor floor_read latency
+bench/build.sh checker checker-package floor floor_read latency
 
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
@@ -29,28 +31,60 @@ for name, count in (("output.txt", mebibytes), ("small.txt", 1)):
         for _ in range(count):
             f.write(block)
 PY
-: >"$dir/input.txt"
-printf '12.5004\n' >"$dir/answer.txt"
-cat "$dir/output.txt" >/dev/null
-files="$dir/input.txt,$dir/output.txt,$dir/answer.txt"
+in="$dir/input.txt" out="$dir/output.txt" ans="$dir/answer.txt"
+: >"$in"
+printf '12.5004\n' >"$ans"
+mkdir "$dir/feedback0" "$dir/feedback1" "$dir/feedback2" "$dir/feedback3"
+cat "$out" >/dev/null
+files="$in,$out,$ans"
+floor="$build/bench/floor" floor_read="$build/bench/floor_read" package="$build/checker-package"
 
 echo "== wall time, output of $mebibytes MiB and 5 bytes"
-"$build/bench/latency" --rounds "$rounds" "floor=$build/bench/floor,$files,$dir/r0" \
-  "floor_read=$build/bench/floor_read,$files,$dir/r1" "checker=$build/checker,$files,$dir/r2"
-grep -q 'Result Number = 0' "$dir/r2" || {
+"$build/bench/latency" --rounds "$rounds" "floor=$floor,$files,$dir/r0" \
+  "floor_read=$floor_read,$files,$dir/r1" "checker=$build/checker,$files,$dir/r2" \
+  --stdin "$out" "floor-package<file=$floor,--package,$in,-,$ans,$dir/feedback0" \
+  --stdin "$out" --baseline "floor-package<file" "checker-package<file=$package,$in,$ans,$dir/feedback1" \
+  --pipe "$out" "floor-package|pipe=$floor,--package,$in,-,$ans,$dir/feedback2" \
+  --pipe "$out" --baseline "floor-package|pipe" \
+  "floor_read-package|pipe=$floor_read,--package,$in,-,$ans,$dir/feedback2" \
+  --pipe "$out" --baseline "floor-package|pipe" "checker-package|pipe=$package,$in,$ans,$dir/feedback3"
+grep -q 'Result Number = 0' "$dir/r2" && grep -qx ok "$dir/feedback1/judgemessage.txt" &&
+  grep -qx ok "$dir/feedback3/judgemessage.txt" || {
   echo "the checker did not accept the output" >&2
   exit 1
 }
 
+# The maximum resident set size of one run, in KiB; the output is $output, given as the command's
+# arguments say ("-": on standard input, from the file or, with pipe=1, through cat).
+peak() {
+  local how="$1"
+  shift
+  local report
+  case "$how" in
+    file) report="$(/usr/bin/time -v "$@" 2>&1 >/dev/null)" ;;
+    stdin) report="$(/usr/bin/time -v "$@" <"$output" 2>&1 >/dev/null)" ;;
+    pipe) report="$(cat "$output" | /usr/bin/time -v "$@" 2>&1 >/dev/null)" ;;
+  esac
+  sed -n 's/.*Maximum resident set size (kbytes): //p' <<<"$report"
+}
+
 echo
 echo "== peak memory (maximum resident set size, KiB)"
-printf '%-12s %12s %12s\n' program "$mebibytes MiB" "1 MiB"
-for program in bench/floor bench/floor_read checker; do
-  sizes=()
-  for output in output.txt small.txt; do
-    sizes+=("$(/usr/bin/time -v "$build/$program" "$dir/input.txt" "$dir/$output" \
-      "$dir/answer.txt" "$dir/r" 2>&1 >/dev/null |
-      sed -n 's/.*Maximum resident set size (kbytes): //p')")
+printf '%-24s %12s %12s\n' program "$mebibytes MiB" "1 MiB"
+measure() {
+  local name="$1"
+  shift
+  local sizes=()
+  for output in "$out" "$dir/small.txt"; do
+    local arguments=("${@//OUTPUT/$output}")
+    sizes+=("$(peak "${arguments[@]}")")
   done
-  printf '%-12s %12s %12s\n' "$(basename "$program")" "${sizes[@]}"
-done
+  printf '%-24s %12s %12s\n' "$name" "${sizes[@]}"
+}
+measure floor file "$floor" "$in" OUTPUT "$ans" "$dir/r"
+measure floor_read file "$floor_read" "$in" OUTPUT "$ans" "$dir/r"
+measure checker file "$build/checker" "$in" OUTPUT "$ans" "$dir/r"
+measure "floor-package<file" stdin "$floor" --package "$in" - "$ans" "$dir/feedback0"
+measure "checker-package<file" stdin "$package" "$in" "$ans" "$dir/feedback1"
+measure "floor-package|pipe" pipe "$floor" --package "$in" - "$ans" "$dir/feedback0"
+measure "checker-package|pipe" pipe "$package" "$in" "$ans" "$dir/feedback1"
