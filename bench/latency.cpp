@@ -1,5 +1,6 @@
 // Times whole runs of programs, the way a judging system starts them: each round starts every
-// command once, in an order that rotates from round to round, and the figures are medians over
+// command once, in an order shuffled afresh each round (so no command always follows the same
+// one and meets its traces in the caches and the file system), and the figures are medians over
 // the rounds, with each command's ratio to its baseline in the same run (the first command,
 // unless --baseline names another).
 //   latency [--rounds N] [--terminal] [COMMAND OPTIONS] NAME=PROGRAM,ARG,ARG... ...
@@ -25,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -219,12 +221,12 @@ int main(int argc, char** argv) {
   const Terminal* where = useTerminal ? &terminal : nullptr;
 
   for (Command& command : commands) RunOnce(command, where);  // warm the page cache
-  std::size_t n = commands.size();
+  std::vector<std::size_t> order(commands.size());
+  for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+  std::mt19937 shuffler;  // the same orders in every run of the tool
   for (int round = 0; round < rounds; ++round) {
-    for (std::size_t k = 0; k < n; ++k) {
-      Command& command = commands[(k + static_cast<std::size_t>(round)) % n];
-      command.micros.push_back(RunOnce(command, where));
-    }
+    std::shuffle(order.begin(), order.end(), shuffler);
+    for (std::size_t k : order) commands[k].micros.push_back(RunOnce(commands[k], where));
   }
 
   std::printf("%-24s %12s %-20s %8s %14s %7s\n", "command", "median us", "baseline", "ratio",
