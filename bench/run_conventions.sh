@@ -9,31 +9,31 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds="${1:-2001}"
-build=build/bench
-bench/build.sh checker checker-package checker-testlib checker-cms checker-ejudge floor latency
-
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
+bin="$dir/bin"
+bench/build.sh --into "$bin" checker checker-package checker-testlib checker-cms checker-ejudge \
+  floor latency
 in="$dir/input.txt" out="$dir/output.txt" ans="$dir/answer.txt"
 : >"$in"
 printf '12.5\n' >"$out"
 printf '12.5004\n' >"$ans"
 mkdir "$dir/feedback0" "$dir/feedback1"
-floor="$build/bench/floor"
+floor="$bin/floor"
 
 echo "== each convention on a typical test"
-"$build/bench/latency" --rounds "$rounds" \
+"$bin/latency" --rounds "$rounds" \
   "floor=$floor,$in,$out,$ans,$dir/r0" \
-  "checker=$build/checker,$in,$out,$ans,$dir/r1" \
+  "checker=$bin/checker,$in,$out,$ans,$dir/r1" \
   --stdin "$out" "floor-package=$floor,--package,$in,-,$ans,$dir/feedback0" \
   --stdin "$out" --baseline floor-package \
-  "checker-package=$build/checker-package,$in,$ans,$dir/feedback1" \
+  "checker-package=$bin/checker-package,$in,$ans,$dir/feedback1" \
   "floor-testlib=$floor,--testlib,$in,$out,$ans,$dir/t0" \
-  --baseline floor-testlib "checker-testlib=$build/checker-testlib,$in,$out,$ans,$dir/t1" \
+  --baseline floor-testlib "checker-testlib=$bin/checker-testlib,$in,$out,$ans,$dir/t1" \
   "floor-cms=$floor,--cms,$in,$out,$ans" \
-  --baseline floor-cms "checker-cms=$build/checker-cms,$in,$ans,$out" \
+  --baseline floor-cms "checker-cms=$bin/checker-cms,$in,$ans,$out" \
   "floor-ejudge=$floor,--ejudge,$in,$out,$ans" \
-  --baseline floor-ejudge "checker-ejudge=$build/checker-ejudge,$in,$out,$ans"
+  --baseline floor-ejudge "checker-ejudge=$bin/checker-ejudge,$in,$out,$ans"
 grep -q 'Result Number = 0' "$dir/r1" && grep -qx ok "$dir/feedback1/judgemessage.txt" &&
   grep -qx ok "$dir/t1" || {
   echo "an executable did not accept the output" >&2

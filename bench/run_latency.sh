@@ -2,34 +2,36 @@
 # Per-run latency of the checker on a typical test (answer 12.5004, output 12.5) against the floor
 # (bench/floor.c, linked as the checker is), interleaved, medians over many rounds:
 #   1. with a result file, as judging systems run it, with the checker and the floor linked to
-#      the C library at run time beside them;
+#      the C library at run time beside them, and a second copy of the floor: how far apart two
+#      runs of the same program come out;
 #   2. on the console under a pseudo-terminal (colours and the code page conversion);
 #   3. on the console without a terminal (the report goes to standard error).
 #   bench/run_latency.sh [rounds]      (default 2001)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds="${1:-2001}"
-build=build/bench
-bench/build.sh checker checker_dynamic floor floor_dynamic latency
-
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
+bin="$dir/bin"
+bench/build.sh --into "$bin" checker checker_dynamic floor floor_dynamic latency
 : >"$dir/input.txt"
 printf '12.5\n' >"$dir/output.txt"
 printf '12.5004\n' >"$dir/answer.txt"
+cp "$bin/floor" "$bin/floor_again"
 files="$dir/input.txt,$dir/output.txt,$dir/answer.txt"
-latency="$build/bench/latency"
+latency="$bin/latency"
 
 echo "== with a result file"
-"$latency" --rounds "$rounds" "floor=$build/bench/floor,$files,$dir/r0" \
-  "checker=$build/checker,$files,$dir/r1" \
-  "floor_dynamic=$build/bench/floor_dynamic,$files,$dir/r2" \
-  "checker_dynamic=$build/bench/checker_dynamic,$files,$dir/r3"
+"$latency" --rounds "$rounds" "floor=$bin/floor,$files,$dir/r0" \
+  "checker=$bin/checker,$files,$dir/r1" \
+  "floor_dynamic=$bin/floor_dynamic,$files,$dir/r2" \
+  "checker_dynamic=$bin/checker_dynamic,$files,$dir/r3" \
+  "floor_again=$bin/floor_again,$files,$dir/r4"
 echo
 echo "== on the console, a pseudo-terminal (LC_ALL=C.UTF-8, TERM=xterm)"
 LC_ALL=C.UTF-8 TERM=xterm "$latency" --rounds "$rounds" --terminal \
-  "floor=$build/bench/floor,$files" "checker=$build/checker,$files"
+  "floor=$bin/floor,$files" "checker=$bin/checker,$files"
 echo
 echo "== on the console, no terminal (standard error)"
-LC_ALL=C.UTF-8 "$latency" --rounds "$rounds" "floor=$build/bench/floor,$files" \
-  "checker=$build/checker,$files"
+LC_ALL=C.UTF-8 "$latency" --rounds "$rounds" "floor=$bin/floor,$files" \
+  "checker=$bin/checker,$files"

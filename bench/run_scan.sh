@@ -15,11 +15,10 @@ command -v /usr/bin/time >/dev/null || {
   echo "needs /usr/bin/time (Debian's package time)" >&2
   exit 1
 }
-build=build/bench
-bench/build.sh checker checker-package floor floor_read latency
-
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
+bin="$dir/bin"
+bench/build.sh --into "$bin" checker checker-package floor floor_read latency
 # One MiB of blanks, tabs, CR and LF, repeated.
 python3 - "$dir" "$mebibytes" <<'PY'
 import sys
@@ -37,11 +36,11 @@ printf '12.5004\n' >"$ans"
 mkdir "$dir/feedback0" "$dir/feedback1" "$dir/feedback2" "$dir/feedback3"
 cat "$out" >/dev/null
 files="$in,$out,$ans"
-floor="$build/bench/floor" floor_read="$build/bench/floor_read" package="$build/checker-package"
+floor="$bin/floor" floor_read="$bin/floor_read" package="$bin/checker-package"
 
 echo "== wall time, output of $mebibytes MiB and 5 bytes"
-"$build/bench/latency" --rounds "$rounds" "floor=$floor,$files,$dir/r0" \
-  "floor_read=$floor_read,$files,$dir/r1" "checker=$build/checker,$files,$dir/r2" \
+"$bin/latency" --rounds "$rounds" "floor=$floor,$files,$dir/r0" \
+  "floor_read=$floor_read,$files,$dir/r1" "checker=$bin/checker,$files,$dir/r2" \
   --stdin "$out" "floor-package<file=$floor,--package,$in,-,$ans,$dir/feedback0" \
   --stdin "$out" --baseline "floor-package<file" "checker-package<file=$package,$in,$ans,$dir/feedback1" \
   --pipe "$out" "floor-package|pipe=$floor,--package,$in,-,$ans,$dir/feedback2" \
@@ -83,7 +82,7 @@ measure() {
 }
 measure floor file "$floor" "$in" OUTPUT "$ans" "$dir/r"
 measure floor_read file "$floor_read" "$in" OUTPUT "$ans" "$dir/r"
-measure checker file "$build/checker" "$in" OUTPUT "$ans" "$dir/r"
+measure checker file "$bin/checker" "$in" OUTPUT "$ans" "$dir/r"
 measure "floor-package<file" stdin "$floor" --package "$in" - "$ans" "$dir/feedback0"
 measure "checker-package<file" stdin "$package" "$in" "$ans" "$dir/feedback1"
 measure "floor-package|pipe" pipe "$floor" --package "$in" - "$ans" "$dir/feedback0"
