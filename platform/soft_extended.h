@@ -153,6 +153,8 @@ class Extended {
     if (exponent <= 0) [[unlikely]]
       return RoundTiny(sign, exponent, high, low);
     if (low > kLeadingBit || (low == kLeadingBit && (high & 1) != 0)) {
+      // An all-ones significand carries out of bit 63 (cppcheck follows one caller's constants).
+      // cppcheck-suppress knownConditionTrueFalse
       if (++high == 0) {
         high = kLeadingBit;
         ++exponent;
