@@ -82,7 +82,7 @@ TEST_P(EmptyRoot, GivesTheBytesOfARunOnTheWholeSystem) {
       const RootRun whole = RunIn(root, false, locale, withResultFile);
       const RootRun empty = RunIn(root, true, locale, withResultFile);
       EXPECT_EQ(whole.run.exitStatus, withResultFile && row.status != 5 ? 0 : row.status);
-      EXPECT_NE(whole.run.terminal + whole.resultFile, "<no result file>");
+      EXPECT_NE(whole.run.terminal + whole.resultFile, "<no result file>");  // a verdict came
       EXPECT_EQ(empty.run.terminal, whole.run.terminal);
       EXPECT_EQ(empty.resultFile, whole.resultFile);
       EXPECT_EQ(empty.run.exitStatus, whole.run.exitStatus);
