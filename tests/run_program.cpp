@@ -43,7 +43,7 @@ std::vector<char*> NullTerminated(const std::vector<std::string>& texts) {
 
 [[noreturn]] void StartChild(const RunOptions& options, int outputFile, int errorFile) {
   dup2(outputFile, STDOUT_FILENO);
-  dup2(errorFile, STDERR_FILENO);
+  if (!options.terminal || !options.errorOnTerminal) dup2(errorFile, STDERR_FILENO);
   if (!options.terminal) {
     int nothing = open("/dev/null", O_RDONLY);
     dup2(nothing, STDIN_FILENO);
@@ -52,6 +52,8 @@ std::vector<char*> NullTerminated(const std::vector<std::string>& texts) {
     rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
     setrlimit(RLIMIT_FSIZE, &limit);
   }
+  if (!options.root.empty() && (chroot(options.root.c_str()) != 0 || chdir("/") != 0)) _exit(126);
+  if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) _exit(126);
   if (options.unprivileged && geteuid() == 0) {
     if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(126);
   }

@@ -15,6 +15,9 @@ struct RunOptions {
   std::vector<std::string> environment = {"LC_ALL=C.UTF-8", "TERM=xterm"};
   bool unprivileged = false;  // run as uid/gid 65534 when started as root
   rlim_t fileSizeLimit = RLIM_INFINITY;
+  bool errorOnTerminal = false;  // standard error on the pseudo-terminal, not collected
+  std::string directory;         // the working directory, when not the test's own
+  std::string root;              // a directory to chroot(2) into before `program` is started
 };
 
 struct RunResult {
