@@ -5,9 +5,20 @@
 #include <sys/resource.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+// Where the program's standard error goes: a file collected for the result, or somewhere every
+// write fails.
+enum class ErrorStream : std::uint8_t {
+  Collected,
+  ClosedPipe,  // a pipe whose reader is gone
+  FullDevice,  // /dev/full: no space left
+  Closed,      // no descriptor 2 at all
+};
+
+// The program starts with standard input, output and error only, whatever this process has open.
 struct RunOptions {
   std::string program;            // path to execute
   std::vector<std::string> argv;  // argv[0] first
@@ -15,10 +26,14 @@ struct RunOptions {
   std::vector<std::string> environment = {"LC_ALL=C.UTF-8", "TERM=xterm"};
   bool unprivileged = false;  // run as uid/gid 65534 when started as root
   rlim_t fileSizeLimit = RLIM_INFINITY;
+  rlim_t descriptorLimit = RLIM_INFINITY;  // RLIMIT_NOFILE: descriptors 0 to the limit - 1
+  ErrorStream standardError = ErrorStream::Collected;
+  unsigned timeLimit = 0;  // seconds until SIGALRM ends the program; 0: none
 };
 
 struct RunResult {
   int exitStatus = -1;   // -1 when the program did not exit normally
+  int signal = 0;        // the signal that ended it, if one did
   std::string terminal;  // bytes the terminal received (raw mode: no line end translation)
   std::string standardOutput;
   std::string standardError;
