@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 
@@ -95,6 +96,11 @@ int TemporaryFile() {
 }
 
 }  // namespace
+
+void PrintTo(ErrorStream stream, std::ostream* os) {
+  static const char* const kNames[] = {"collected", "closed pipe", "/dev/full", "closed"};
+  *os << kNames[static_cast<int>(stream)];
+}
 
 RunResult RunProgram(const RunOptions& options) {
   int outputFile = TemporaryFile();

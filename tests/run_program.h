@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ enum class ErrorStream : std::uint8_t {
   FullDevice,  // /dev/full: no space left
   Closed,      // no descriptor 2 at all
 };
+void PrintTo(ErrorStream stream, std::ostream* os);
 
 // The program starts with standard input, output and error only, whatever this process has open.
 struct RunOptions {
