@@ -153,10 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
 // straight after the line end and after a blank.
 std::vector<BytesRow> EveryOtherByte() {
   std::vector<BytesRow> rows;
-  for (int b = 0; b < 256; ++b) {
-    if (b == '\t' || b == '\n' || b == '\r' || b == ' ' || b == 26) continue;
-    for (const char* before : {"", " "}) {
-      rows.push_back({"12.5\n" + std::string(before) + static_cast<char>(b), "12.5", kExtraOutput});
+  for (const std::string before : {"", " "}) {
+    for (int b = 0; b < 256; ++b) {
+      if (b == '\t' || b == '\n' || b == '\r' || b == ' ' || b == 26) continue;
+      rows.push_back({"12.5\n" + before + static_cast<char>(b), "12.5", kExtraOutput});
     }
   }
   return rows;

@@ -298,7 +298,7 @@ TEST(ResultFifo, IsWrittenOnlyWhenSomeoneReads) {
   EXPECT_EQ(run.exitStatus, 5);
 
   const int reader = open(c.result.c_str(), O_RDONLY | O_NONBLOCK);
-  ASSERT_GE(reader, 0);
+  EXPECT_GE(reader, 0);
   run = RunProgram(options);
   EXPECT_EQ(run.standardError, "");
   EXPECT_EQ(run.exitStatus, 0);
