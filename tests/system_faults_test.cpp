@@ -68,6 +68,17 @@ void ExpectDaemonVerdict(const Case& c, RunOptions options, const Verdict& verdi
   EXPECT_EQ(CaseFiles(c), judged);
 }
 
+// Whether the checker starts with descriptors up to `limit` only: a fully static one does,
+// while a dynamic one (under the sanitizers, or under the emulator) must open its libraries.
+bool StartsWith(rlim_t limit) {
+  RunOptions options;
+  options.program = CHECKER_PATH;
+  options.argv = {CHECKER_PATH};
+  options.terminal = false;
+  options.descriptorLimit = limit;
+  return RunProgram(options).exitStatus == 5;  // the usage failure
+}
+
 enum class File : std::uint8_t { Input, Output, Answer };
 
 // The first four make a missing file: a presentation error for the output, an empty file for the
@@ -142,6 +153,9 @@ TEST_P(OpenFault, OnlyWhatDoesNotExistIsMissing) {
       break;
     case Fault::NoDescriptors:  // descriptors 0 to 2 are taken, then the files in turn
       options.descriptorLimit = 3 + static_cast<rlim_t>(row.file);
+      if (!StartsWith(options.descriptorLimit)) {
+        GTEST_SKIP() << "a dynamically linked program needs a descriptor to start";
+      }
       break;
   }
   if (options.unprivileged) {  // a copy any user may run
