@@ -104,8 +104,8 @@ struct OpenRow {
 void PrintTo(const OpenRow& row, std::ostream* os) {
   static const char* const kFiles[] = {"input", "output", "answer"};
   static const char* const kFaults[] = {
-      "absent",      "absent directory", "file as directory", "directory",      "unreadable",
-      "locked dir.", "name too long",    "loop of links",     "no descriptors",
+      "absent",           "absent directory", "file as directory", "directory",      "unreadable",
+      "locked directory", "name too long",    "loop of links",     "no descriptors",
   };
   *os << kFiles[static_cast<int>(row.file)] << ", " << kFaults[static_cast<int>(row.fault)];
 }
