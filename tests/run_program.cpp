@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 
@@ -41,17 +42,47 @@ std::vector<char*> NullTerminated(const std::vector<std::string>& texts) {
   return pointers;
 }
 
+void ConnectStandardError(ErrorStream to, int errorFile) {
+  int pipeEnds[2] = {-1, -1};
+  switch (to) {
+    case ErrorStream::Collected:
+      dup2(errorFile, STDERR_FILENO);
+      break;
+    case ErrorStream::ClosedPipe:
+      if (pipe(pipeEnds) != 0) _exit(126);
+      dup2(pipeEnds[1], STDERR_FILENO);
+      close(pipeEnds[0]);
+      break;
+    case ErrorStream::FullDevice:
+      dup2(open("/dev/full", O_WRONLY), STDERR_FILENO);
+      break;
+    case ErrorStream::Closed:
+      close(STDERR_FILENO);
+      break;
+  }
+}
+
+void Limit(int resource, rlim_t value) {
+  if (value == RLIM_INFINITY) return;
+  rlimit limit{value, value};
+  setrlimit(resource, &limit);
+}
+
 [[noreturn]] void StartChild(const RunOptions& options, int outputFile, int errorFile) {
   dup2(outputFile, STDOUT_FILENO);
-  dup2(errorFile, STDERR_FILENO);
   if (!options.terminal) {
     int nothing = open("/dev/null", O_RDONLY);
     dup2(nothing, STDIN_FILENO);
   }
-  if (options.fileSizeLimit != RLIM_INFINITY) {
-    rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
-    setrlimit(RLIMIT_FSIZE, &limit);
+  if (!options.terminal || !options.errorOnTerminal) {
+    ConnectStandardError(options.standardError, errorFile);
   }
+  close_range(3, ~0U, 0);
+  Limit(RLIMIT_FSIZE, options.fileSizeLimit);
+  Limit(RLIMIT_NOFILE, options.descriptorLimit);
+  if (options.timeLimit != 0) alarm(options.timeLimit);  // kept across execve
+  if (!options.root.empty() && (chroot(options.root.c_str()) != 0 || chdir("/") != 0)) _exit(126);
+  if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) _exit(126);
   if (options.unprivileged && geteuid() == 0) {
     if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(126);
   }
@@ -69,6 +100,11 @@ int TemporaryFile() {
 }
 
 }  // namespace
+
+void PrintTo(ErrorStream stream, std::ostream* os) {
+  static const char* const kNames[] = {"collected", "closed pipe", "/dev/full", "closed"};
+  *os << kNames[static_cast<int>(stream)];
+}
 
 RunResult RunProgram(const RunOptions& options) {
   int outputFile = TemporaryFile();
@@ -94,6 +130,7 @@ RunResult RunProgram(const RunOptions& options) {
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   lseek(outputFile, 0, SEEK_SET);
   lseek(errorFile, 0, SEEK_SET);
   result.standardOutput = ReadAll(outputFile);
