@@ -3,16 +3,16 @@
 // one and meets its traces in the caches and the file system), and the figures are medians over
 // the rounds, with each command's ratio to its baseline in the same run (the first command,
 // unless --baseline names another).
-//   latency [--rounds N] [--terminal] [COMMAND OPTIONS] NAME=PROGRAM,ARG,ARG... ...
+//   latency [--rounds N] [COMMAND OPTIONS] NAME=PROGRAM,ARG,ARG... ...
 // Command options apply to the command that follows them:
 //   --baseline NAME   ratios against the command called NAME
+//   --terminal        run with a pseudo-terminal as the controlling terminal
 //   --stdin FILE      standard input opened from FILE, as a shell's redirection does
 //   --pipe FILE       standard input a pipe that this tool fills with FILE's bytes from the start
 //                     of the run until the command exits or closes it: the same writer for every
 //                     command, its time inside the run's
-// Without --terminal each run is in a session of its own with no controlling terminal, standard
-// input, output and error on /dev/null; with it, each run has a pseudo-terminal as its
-// controlling terminal.
+// Each run is in a session of its own with standard input, output and error on /dev/null and,
+// without --terminal, no controlling terminal; with it, the one pseudo-terminal of the tool.
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -38,6 +38,7 @@ struct Command {
   std::string baseline;   // empty: the first command
   std::string stdinFile;  // opened as standard input in the child
   int pipedFile = -1;     // fed through a pipe by the parent
+  bool terminal = false;  // a pseudo-terminal as the controlling terminal
   std::size_t baselineIndex = 0;
   std::vector<double> micros;
   int status = -1;
@@ -122,7 +123,8 @@ void FeedPipe(int file, int pipe) {
 }
 
 // Starts the command, waits for it and returns the wall time in microseconds.
-double RunOnce(Command& command, const Terminal* terminal) {
+double RunOnce(Command& command, const Terminal& pseudoTerminal) {
+  const Terminal* terminal = command.terminal ? &pseudoTerminal : nullptr;
   std::vector<char*> argv;
   for (std::string& word : command.words) argv.push_back(word.data());
   argv.push_back(nullptr);
@@ -175,7 +177,6 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
   int rounds = 301;
-  bool useTerminal = false;
   std::vector<Command> commands;
   Command options;  // the command options read so far
   for (int i = 1; i < argc; ++i) {
@@ -183,7 +184,7 @@ int main(int argc, char** argv) {
     if (argument == "--rounds" && i + 1 < argc) {
       rounds = std::atoi(argv[++i]);
     } else if (argument == "--terminal") {
-      useTerminal = true;
+      options.terminal = true;
     } else if (argument == "--baseline" && i + 1 < argc) {
       options.baseline = argv[++i];
     } else if (argument == "--stdin" && i + 1 < argc) {
@@ -195,13 +196,14 @@ int main(int argc, char** argv) {
       command.baseline = options.baseline;
       command.stdinFile = options.stdinFile;
       command.pipedFile = options.pipedFile;
+      command.terminal = options.terminal;
       commands.push_back(command);
       options = Command{};
     }
   }
   if (commands.empty() || rounds < 1) {
     std::fprintf(stderr,
-                 "usage: latency [--rounds N] [--terminal] [--baseline NAME] [--stdin FILE | "
+                 "usage: latency [--rounds N] [--baseline NAME] [--terminal] [--stdin FILE | "
                  "--pipe FILE] NAME=PROGRAM,ARG,... ...\n");
     return 2;
   }
@@ -217,16 +219,17 @@ int main(int argc, char** argv) {
   }
   std::signal(SIGPIPE, SIG_IGN);  // a command that stops reading ends the pipe's writer
   Terminal terminal;
-  if (useTerminal) terminal = OpenTerminal();
-  const Terminal* where = useTerminal ? &terminal : nullptr;
+  if (std::any_of(commands.begin(), commands.end(), [](const Command& c) { return c.terminal; })) {
+    terminal = OpenTerminal();
+  }
 
-  for (Command& command : commands) RunOnce(command, where);  // warm the page cache
+  for (Command& command : commands) RunOnce(command, terminal);  // warm the page cache
   std::vector<std::size_t> order(commands.size());
   for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
   std::mt19937 shuffler;  // the same orders in every run of the tool
   for (int round = 0; round < rounds; ++round) {
     std::shuffle(order.begin(), order.end(), shuffler);
-    for (std::size_t k : order) commands[k].micros.push_back(RunOnce(commands[k], where));
+    for (std::size_t k : order) commands[k].micros.push_back(RunOnce(commands[k], terminal));
   }
 
   std::printf("%-24s %12s %-20s %8s %14s %7s\n", "command", "median us", "baseline", "ratio",
@@ -241,7 +244,6 @@ int main(int argc, char** argv) {
                 Median(command.micros), base.name.c_str(),
                 Median(command.micros) / Median(base.micros), Median(paired), command.status);
   }
-  std::printf("%d rounds, %s\n", rounds,
-              useTerminal ? "a pseudo-terminal as controlling terminal" : "no terminal");
+  std::printf("%d rounds\n", rounds);
   return 0;
 }
