@@ -5,7 +5,7 @@
 #include "framework/common.h"
 
 template <class Real>
-Real AccumulateDigits(const ShortString& digits) {
+Real AccumulateDigits(const checker::ShortString& digits) {
   const Real ten = Real::FromInteger(10);
   Real v;
   for (std::size_t i = 0; i < digits.Length(); ++i) {

@@ -15,6 +15,10 @@
 
 namespace {
 
+using checker::Extended;
+using checker::ParseNumber;
+using checker::ShortString;
+
 std::string LongLine() {
   std::string digits = "3.";
   while (digits.size() < ShortString::kCapacity)

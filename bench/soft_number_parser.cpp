@@ -10,16 +10,21 @@
 
 #define CHECKER_SOFT_EXTENDED 1
 namespace soft {
+// The sources open namespace checker, here soft::checker: the framework's string is the one
+// outside it.
+namespace checker {
+using ::checker::ShortString;
+}  // namespace checker
 #include "check/number_parser.cpp"     // NOLINT(bugprone-suspicious-include)
 #include "platform/soft_extended.cpp"  // NOLINT(bugprone-suspicious-include)
 }  // namespace soft
 
-ParsedBits SoftParseNumber(const ShortString& text) {
-  const soft::Extended v = soft::ParseNumber(text);
+ParsedBits SoftParseNumber(const checker::ShortString& text) {
+  const soft::checker::Extended v = soft::checker::ParseNumber(text);
   return {v.SignExponent(), v.Significand()};
 }
 
-ParsedBits SoftAccumulateDigits(const ShortString& digits) {
-  const auto v = AccumulateDigits<soft::Extended>(digits);
+ParsedBits SoftAccumulateDigits(const checker::ShortString& digits) {
+  const auto v = AccumulateDigits<soft::checker::Extended>(digits);
   return {v.SignExponent(), v.Significand()};
 }

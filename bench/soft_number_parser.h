@@ -12,6 +12,6 @@ struct ParsedBits {
   friend bool operator==(const ParsedBits&, const ParsedBits&) = default;
 };
 
-ParsedBits SoftParseNumber(const ShortString& text);
+ParsedBits SoftParseNumber(const checker::ShortString& text);
 // AccumulateDigits with the software type.
-ParsedBits SoftAccumulateDigits(const ShortString& digits);
+ParsedBits SoftAccumulateDigits(const checker::ShortString& digits);

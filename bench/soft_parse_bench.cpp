@@ -14,6 +14,10 @@
 
 namespace {
 
+using checker::Extended;
+using checker::ParseNumber;
+using checker::ShortString;
+
 struct LineSet {
   const char* name;
   std::vector<const char*> lines;
