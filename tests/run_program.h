@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ struct RunOptions {
   std::vector<std::string> environment = {"LC_ALL=C.UTF-8", "TERM=xterm"};
   bool unprivileged = false;  // run as uid/gid 65534 when started as root
   rlim_t fileSizeLimit = RLIM_INFINITY;
+  // Standard input is the terminal, or /dev/null without one, unless it is read from this file,
+  // or from a pipe fed these pieces in turn, each after a pause of 10 ms, and closed after the
+  // last (what the program leaves unread is dropped).
+  std::string inputFile;
+  std::optional<std::vector<std::string>> inputPieces;
 };
 
 struct RunResult {
@@ -49,3 +55,5 @@ bool FileExists(const std::string& path);
 // Code page 866 bytes of UTF-8 text, and back.
 std::string ToCodePage866(const std::string& utf8);
 std::string FromCodePage866(const std::string& bytes);
+// Windows-1251 bytes of UTF-8 text.
+std::string ToWindows1251(const std::string& utf8);
