@@ -89,9 +89,11 @@ int TemporaryFile() {
 
 // Writes the pieces into the pipe from a process of its own, so that the caller reads the terminal
 // meanwhile; a reader gone early ends it.
-pid_t StartFeeder(const std::vector<std::string>& pieces, int input) {
+pid_t StartFeeder(const std::vector<std::string>& pieces, const int (&inputPipe)[2]) {
   pid_t feeder = fork();
   if (feeder != 0) return feeder;
+  close(inputPipe[0]);  // the program's end: with it gone, a write fails instead of waiting
+  const int input = inputPipe[1];
   std::signal(SIGPIPE, SIG_IGN);
   for (const std::string& piece : pieces) {
     timespec pause{0, 10'000'000};
@@ -133,7 +135,7 @@ RunResult RunProgram(const RunOptions& options) {
   if (child == 0) StartChild(options, outputFile, errorFile, inputPipe);
   pid_t feeder = -1;
   if (options.inputPieces) {
-    feeder = StartFeeder(*options.inputPieces, inputPipe[1]);
+    feeder = StartFeeder(*options.inputPieces, inputPipe);
     close(inputPipe[0]);
     close(inputPipe[1]);
   }
