@@ -7,10 +7,7 @@
 #include <cstdint>
 
 #include "platform/bits.h"
-
-#if !defined(__SIZEOF_INT128__)
-#error "the software extended type needs unsigned __int128"
-#endif
+#include "platform/wide.h"
 
 namespace checker {
 
@@ -77,7 +74,6 @@ class Extended {
 
  private:
   friend class ExtendedArithmetic;
-  __extension__ typedef unsigned __int128 Wide;
 
   static constexpr std::uint16_t kSignBit = 0x8000;
   static constexpr std::uint16_t kExponentMask = 0x7FFF;
@@ -153,6 +149,8 @@ class Extended {
     if (exponent <= 0) [[unlikely]]
       return RoundTiny(sign, exponent, high, low);
     if (low > kLeadingBit || (low == kLeadingBit && (high & 1) != 0)) {
+      // An all-ones significand carries out of bit 63 (cppcheck follows one caller's constants).
+      // cppcheck-suppress knownConditionTrueFalse
       if (++high == 0) {
         high = kLeadingBit;
         ++exponent;

@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <cstdint>
+#include <vector>
 
 #include "tests/judging.h"
 
@@ -147,6 +148,21 @@ INSTANTIATE_TEST_SUITE_P(
         BytesRow{kPhrase.substr(0, 5) + kNul + kPhrase.substr(5), kPhrase,
                  WrongAnswer("ответ вместо \"добраться невозможно\"")},
         BytesRow{kPhrase, kPhrase + kNul, WrongAnswer("\"добраться невозможно\" вместо ответа")}));
+
+// After an accepted line only the blanks and the end may follow: every other byte is extra output,
+// straight after the line end and after a blank.
+std::vector<BytesRow> EveryOtherByte() {
+  std::vector<BytesRow> rows;
+  for (const std::string before : {"", " "}) {
+    for (int b = 0; b < 256; ++b) {
+      if (b == '\t' || b == '\n' || b == '\r' || b == ' ' || b == 26) continue;
+      rows.push_back({"12.5\n" + before + static_cast<char>(b), "12.5", kExtraOutput});
+    }
+  }
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterAnAcceptedLine, LineBytes, testing::ValuesIn(EveryOtherByte()));
 
 // Blanks of many lengths behind an accepted answer, across the read buffer's 64 KiB and the
 // blocks the scan compares at once, ended by the end of the file, by a byte 26 (which ends it as

@@ -24,11 +24,24 @@ Verdict Failure(const std::string& comment) {
   return {5, "ОШИБКА", comment, kRed};
 }
 
-std::string ConsoleReport(const Verdict& verdict) {
+namespace {
+
+// The comment line, cut at 255 characters as the checker cuts it.
+std::string CommentLine(const Verdict& verdict) {
   std::string line = " " + ToCodePage866(verdict.comment) + " \r\n";
   line.resize(std::min<std::size_t>(line.size(), 255));
+  return FromCodePage866(line);
+}
+
+}  // namespace
+
+std::string ConsoleReport(const Verdict& verdict) {
   return Colour(verdict.colour) + verdict.description + (verdict.number == 5 ? "\a" : "") +
-         Colour(39) + FromCodePage866(line);
+         Colour(39) + CommentLine(verdict);
+}
+
+std::string PlainReport(const Verdict& verdict) {
+  return verdict.description + CommentLine(verdict);
 }
 
 std::string ResultFileBytes(const Verdict& verdict) {

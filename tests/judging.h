@@ -29,6 +29,8 @@ Verdict Failure(const std::string& comment);
 // The exact bytes a terminal receives for the verdict (raw mode, TERM=xterm): the description in
 // its colour, the bell of a failure, then the comment line in the default colour.
 std::string ConsoleReport(const Verdict& verdict);
+// The exact bytes of the report without a terminal (standard error, UTF-8): no colours, no bell.
+std::string PlainReport(const Verdict& verdict);
 // The exact bytes of the result file, in code page 866.
 std::string ResultFileBytes(const Verdict& verdict);
 

@@ -83,7 +83,8 @@ const ParseRow kRows[] = {
     {"1E5.", {0, 0}},
     {"1e4999", {0, 0}},  // the exponent's range is -4998 to 4998
     {"1e-4999", {0, 0}},
-    {"1e$1387", {0, 0}},  // 4999
+    {"1e$1387", {0, 0}},                               // 4999
+    {"0." + std::string(68, '0') + "1e4999", {0, 0}},  // 1e4930 in range, but not the exponent
     // Overflow gives +0, underflow 0 or a denormal.
     {"1e$1386", {0, 0}},  // 4998
     {"1.2e4932", {0, 0}},
@@ -99,13 +100,15 @@ const ParseRow kRows[] = {
     {"1e4097", {0x7528, 0xF57866832CA8BD82}},
     {"1e-4096", {0x0AD8, 0xA6DD04C8D2CE9FDE}},
     {"1e-4097", {0x0AD5, 0x857D9D6D7572197E}},
+    {"1.1e4212", {0x76A7, 0x890EC30BA709460D}},  // 10^4096 first, then 10^115
     {std::string(100, '1') + "e-4998", {0x006D, 0x825A0CDFC8F20E8E}},
     {"1" + std::string(250, '0'), {0x433D, 0xB2C71D5BCA9023FC}},
     {"0." + std::string(250, '0') + "1", {0x3CBD, 0x92A1958A7675175F}},
     {std::string(40, '9'), {0x4083, 0xEB194F8E1AE525FE}},
     {"123456789012345678901234567890", {0x405F, 0xC77487FB61B9F076}},
-    {"18446744073709551615", {0x403E, 0xFFFFFFFFFFFFFFFF}},  // 2^64 - 1, exact
-    {"18446744073709551617", {0x403F, 0x8000000000000000}},  // a tie, to even
+    {"-12345678901234567899", {0xC03E, 0xAB54A98CEB1F0ADB}},  // the 20th digit, then the sign
+    {"18446744073709551615", {0x403E, 0xFFFFFFFFFFFFFFFF}},   // 2^64 - 1, exact
+    {"18446744073709551617", {0x403F, 0x8000000000000000}},   // a tie, to even
     // The tolerance and its neighbours.
     {"0.001", {0x3FF5, 0x83126E978D4FDF3B}},
     {"0.0009999999999999999999", {0x3FF5, 0x83126E978D4FDF3A}},

@@ -5,9 +5,23 @@
 #include <sys/resource.h>
 #include <sys/types.h>
 
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
+// Where the program's standard error goes: a file collected for the result, or somewhere every
+// write fails.
+enum class ErrorStream : std::uint8_t {
+  Collected,
+  ClosedPipe,  // a pipe whose reader is gone
+  FullDevice,  // /dev/full: no space left
+  Closed,      // no descriptor 2 at all
+};
+void PrintTo(ErrorStream stream, std::ostream* os);
+
+// The program starts with standard input, output and error only, whatever this process has open.
 struct RunOptions {
   std::string program;            // path to execute
   std::vector<std::string> argv;  // argv[0] first
@@ -15,10 +29,22 @@ struct RunOptions {
   std::vector<std::string> environment = {"LC_ALL=C.UTF-8", "TERM=xterm"};
   bool unprivileged = false;  // run as uid/gid 65534 when started as root
   rlim_t fileSizeLimit = RLIM_INFINITY;
+  bool errorOnTerminal = false;  // standard error on the pseudo-terminal, not collected
+  std::string directory;         // the working directory, when not the test's own
+  std::string root;              // a directory to chroot(2) into before `program` is started
+  rlim_t descriptorLimit = RLIM_INFINITY;  // RLIMIT_NOFILE: descriptors 0 to the limit - 1
+  ErrorStream standardError = ErrorStream::Collected;
+  unsigned timeLimit = 0;  // seconds until SIGALRM ends the program; 0: none
+  // Standard input is the terminal, or /dev/null without one, unless it is read from this file,
+  // or from a pipe fed these pieces in turn, each after a pause of 10 ms, and closed after the
+  // last (what the program leaves unread is dropped).
+  std::string inputFile;
+  std::optional<std::vector<std::string>> inputPieces;
 };
 
 struct RunResult {
   int exitStatus = -1;   // -1 when the program did not exit normally
+  int signal = 0;        // the signal that ended it, if one did
   std::string terminal;  // bytes the terminal received (raw mode: no line end translation)
   std::string standardOutput;
   std::string standardError;
@@ -49,3 +75,5 @@ bool FileExists(const std::string& path);
 // Code page 866 bytes of UTF-8 text, and back.
 std::string ToCodePage866(const std::string& utf8);
 std::string FromCodePage866(const std::string& bytes);
+// Windows-1251 bytes of UTF-8 text.
+std::string ToWindows1251(const std::string& utf8);

@@ -70,6 +70,16 @@ TEST(ResultFileArgument, VerdictsFromOpeningGoThere) {
   ExpectResultFileVerdict(run, resultFile, PresentationError("Отсутствует файл " + c.output));
 }
 
+// An empty fourth argument names no result file: the verdict goes to the console.
+TEST(ResultFileArgument, EmptyNamesNone) {
+  Case c;
+  c.Output("12.6").Answer("12.5");
+  RunOptions options;
+  options.program = CHECKER_PATH;
+  options.argv = {CHECKER_PATH, c.input, c.output, c.answer, ""};
+  ExpectConsoleVerdict(RunProgram(options), WrongAnswer("неверный ответ"));
+}
+
 // Names are handed to the system whole, however long.
 TEST(FileNames, LongerThan255CharactersOpenTheFileNamed) {
   Case c;

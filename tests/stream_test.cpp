@@ -97,6 +97,33 @@ TEST(ReadError, IsAFailureForEveryFile) {
   ExpectVerdict(answer, Failure("Ошибка чтения файла (/proc/self/mem)"), DRIVER_PATH);
 }
 
+// A read that fails after the file has given bytes, through a checker whose reads fail from an
+// offset on: in the blank scan after an accepted answer the verdict is the failure, not ok.
+TEST(ReadError, AfterTheFirstBytesIsAFailureToo) {
+  Case c;
+  std::string blanks;
+  for (std::size_t i = 0; i < 70000; ++i) blanks += " \t\r\n"[i % 4];  // more than one read
+  c.Output("12.5\n" + blanks);
+  const std::vector<std::string> environment = c.environment;
+  const struct {
+    std::string answer;
+    std::string failsAt;  // READ_FAILS_AT: "" for never
+    Verdict expected;
+  } rows[] = {
+      {"12.5004\n\n", "", Accepted()},
+      {"12.5004\n\n", "1", Failure("Ошибка чтения файла")},  // every read after the first
+      {"12.5004", "7", Failure("Ошибка чтения файла (" + c.answer + ")")},  // at its line's end
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE("fails at " + row.failsAt);
+    c.Answer(row.answer);
+    std::filesystem::remove(c.result);  // a failure leaves an earlier result file as it was
+    c.environment = environment;
+    if (!row.failsAt.empty()) c.Environment("READ_FAILS_AT=" + row.failsAt);
+    ExpectVerdict(c, row.expected, FAILING_READ_PATH);
+  }
+}
+
 TEST(MissingFile, OutputIsAPresentationErrorOthersReadAsEmpty) {
   Case missingOutput;
   missingOutput.Answer("1");

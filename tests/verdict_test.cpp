@@ -145,14 +145,19 @@ TEST(Console, TextInTheTerminalEncoding) {
   EXPECT_EQ(c.OnConsole(DRIVER_PATH).terminal, ConsoleReport(WrongAnswer("x")));
 }
 
-// The report in a terminal whose locale is not UTF-8: converted by the C library to KOI8-R, passed
-// through unchanged to a code page 866 terminal, and '?' for what Latin-1 cannot show. The locales
+// The report in a terminal whose locale is not UTF-8: in the terminal's set by the built-in tables,
+// code page 866 passed through unchanged, and '?' for what Latin-1 cannot show. The set comes from
+// the codeset in the locale's name, or from the C library for a name that has none. The locales
 // are compiled for the test into its own directory (LOCPATH), from the system's locale sources.
 struct EncodingRow {
-  const char* source;   // locale sources of localedef
-  const char* charmap;  // and its character map
-  const char* name;     // the locale name given to the checker
+  const char* source;   // locale sources of localedef, or null: the name needs no locale
+  const char* charmap;  // its character map, an iconv name too
+  const char* name;     // the locale name given to the checker, and the compiled locale's
 };
+
+void PrintTo(const EncodingRow& row, std::ostream* os) {
+  *os << row.name << " (" << row.charmap << ")";
+}
 
 std::string Converted(const std::string& utf8, const char* charmap) {
   std::string out;
@@ -182,28 +187,42 @@ std::string Converted(const std::string& utf8, const char* charmap) {
   return out;
 }
 
-TEST(Console, TextInOtherEncodings) {
-  if (std::system("command -v localedef >/dev/null") != 0 ||
-      !std::filesystem::exists("/usr/share/i18n/charmaps/KOI8-R.gz")) {
-    GTEST_SKIP() << "needs localedef and the locale sources (Debian's package locales)";
-  }
+class Encoding : public testing::TestWithParam<EncodingRow> {};
+
+TEST_P(Encoding, ReportIsInTheTerminalsSet) {
+  const EncodingRow& row = GetParam();
+  Case c;
+  c.Output("").Answer("").Environment("DRIVER_RESULT=1").Environment("DRIVER_COMMENT=x");
+  c.environment[0] = std::string("LC_ALL=") + row.name;
   TemporaryDirectory locales;
-  for (const EncodingRow& row : {EncodingRow{"ru_RU", "KOI8-R", "ru_RU.KOI8-R"},
-                                 EncodingRow{"ru_RU", "IBM866", "ru_RU.IBM866"},
-                                 EncodingRow{"en_US", "ISO-8859-1", "en_US.ISO-8859-1"}}) {
-    SCOPED_TRACE(row.name);
+  if (row.source != nullptr) {
+    if (std::system("command -v localedef >/dev/null") != 0 ||
+        !std::filesystem::exists(std::string("/usr/share/i18n/charmaps/") + row.charmap + ".gz")) {
+      GTEST_SKIP() << "needs localedef and the locale sources (Debian's package locales)";
+    }
     const std::string target = locales.Path() + "/" + row.name;
     const std::string command = std::string("localedef -i ") + row.source + " -f " + row.charmap +
                                 " '" + target + "' >/dev/null 2>&1";
     (void)std::system(command.c_str());  // warnings give a non-zero status with a usable locale
     ASSERT_TRUE(std::filesystem::exists(target + "/LC_CTYPE"));
-    Case c;
-    c.Output("").Answer("").Environment("DRIVER_RESULT=1").Environment("DRIVER_COMMENT=x");
-    c.environment[0] = std::string("LC_ALL=") + row.name;
     c.Environment("LOCPATH=" + locales.Path());
-    EXPECT_EQ(c.OnConsole(DRIVER_PATH).terminal,
-              Converted(ConsoleReport(WrongAnswer("x")), row.charmap));
   }
+  EXPECT_EQ(c.OnConsole(DRIVER_PATH).terminal,
+            Converted(ConsoleReport(WrongAnswer("x")), row.charmap));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, Encoding,
+    testing::Values(EncodingRow{"ru_RU", "KOI8-R", "ru_RU.KOI8-R"},
+                    EncodingRow{"uk_UA", "KOI8-U", "uk_UA.KOI8-U"},
+                    EncodingRow{"ru_RU", "CP1251", "ru_RU.CP1251"},
+                    EncodingRow{"ru_RU", "ISO-8859-5", "ru_RU.ISO-8859-5"},
+                    EncodingRow{"ru_RU", "IBM866", "ru_RU.IBM866"},
+                    EncodingRow{"en_US", "ISO-8859-1", "en_US.ISO-8859-1"},
+                    // No codeset in the name: the compiled locale's own decides.
+                    EncodingRow{"ru_RU", "ISO-8859-5", "ru_RU"},
+                    // A spelling of the codeset's own, with no locale of that name anywhere.
+                    EncodingRow{nullptr, "KOI8-R", "ru_RU.koi8r"},
+                    EncodingRow{nullptr, "CP1251", "be_BY.Windows-1251"}));
 
 }  // namespace

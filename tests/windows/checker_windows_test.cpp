@@ -195,6 +195,40 @@ TEST_F(WindowsChecker, FilesHeldByOtherProgramsAreJudged) {
   }
 }
 
+// A judged file that exists but cannot be opened, here because another program holds it with
+// everyone shut out, is the judge's fault whoever's file it is: a failure naming it.
+TEST_F(WindowsChecker, FileThatCannotBeOpenedIsAFailure) {
+  Write("in", "1\n");
+  Write("out", "5\n");
+  Write("ans", "5\n");
+  for (const char* name : {"in", "out", "ans"}) {
+    SCOPED_TRACE(name);
+    WineCommand command{.commandText = "checker.exe in out ans res",
+                        .heldFile = std::string("x:") + name};
+    WineRun run = RunWithoutConsole(command, directory_.string());
+    EXPECT_EQ(run.status, 5);
+    EXPECT_EQ(run.error, kFailure + " Ошибка открытия файла " + name + " \r\n");
+    EXPECT_FALSE(Exists("res"));
+  }
+}
+
+// A result file that is one of the judged files is refused before anything is written.
+TEST_F(WindowsChecker, ResultFileThatIsAJudgedFileIsRefused) {
+  Write("in", "1\n");
+  Write("out", "5\n");
+  Write("ans", "5\n");
+  for (const char* name : {"in", "out", "ans"}) {
+    SCOPED_TRACE(name);
+    WineRun run = Run({"in", "out", "ans", name});
+    EXPECT_EQ(run.status, 5);
+    EXPECT_EQ(run.error,
+              kFailure + " Невозможно создать файл с результатом проверки " + name + " \r\n");
+  }
+  EXPECT_EQ(Read("in"), "1\n");
+  EXPECT_EQ(Read("out"), "5\n");
+  EXPECT_EQ(Read("ans"), "5\n");
+}
+
 // Without a console the report goes to standard error as UTF-8 without colours, and the exit
 // status carries the verdict.
 struct ErrorCase {

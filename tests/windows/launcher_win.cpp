@@ -4,7 +4,8 @@
 // text; CHECKER_ATTRIBUTE, when set, is the console text attribute (hex) set before the start;
 // CHECKER_HOLD, when set, is a file the launcher keeps open while the program runs: "w:NAME"
 // open for writing as a program still writing it would (sharing reads and writes), "r:NAME" open
-// for reading with writers shut out. The program's exit status becomes the launcher's.
+// for reading with writers shut out, "x:NAME" open for reading with every other opener shut out.
+// The program's exit status becomes the launcher's.
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -40,9 +41,10 @@ int main() {
   if (length > 2 && length < sizeof hold) {
     // The handle stays open until the launcher ends, after the program.
     bool writing = hold[0] == 'w';
-    HANDLE held = CreateFileA(hold + 2, writing ? GENERIC_WRITE : GENERIC_READ,
-                              writing ? FILE_SHARE_READ | FILE_SHARE_WRITE : FILE_SHARE_READ,
-                              nullptr, OPEN_EXISTING, 0, nullptr);
+    DWORD sharing = writing ? FILE_SHARE_READ | FILE_SHARE_WRITE : FILE_SHARE_READ;
+    if (hold[0] == 'x') sharing = 0;
+    HANDLE held = CreateFileA(hold + 2, writing ? GENERIC_WRITE : GENERIC_READ, sharing, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
     if (held == INVALID_HANDLE_VALUE) return 104;
   }
   STARTUPINFOA startup{};

@@ -17,11 +17,11 @@ struct WineRun {
 // How the program is started: as `checker.exe arguments...` by Wine, or with an exact command
 // text through the launcher.
 struct WineCommand {
-  std::vector<std::string> arguments{};    // used when `commandText` is empty
-  std::string commandText{};               // the whole command text, program name first
-  std::string programFile{};               // the .exe to start; the checker when empty
-  std::string consoleAttribute{};          // for the launcher: hex text attribute set first
-  std::string heldFile{};                  // for the launcher: "w:NAME" or "r:NAME" held open
+  std::vector<std::string> arguments{};  // used when `commandText` is empty
+  std::string commandText{};             // the whole command text, program name first
+  std::string programFile{};             // the .exe to start; the checker when empty
+  std::string consoleAttribute{};        // for the launcher: hex text attribute set first
+  std::string heldFile{};  // for the launcher: "w:NAME", "r:NAME" or "x:NAME" held open
   std::vector<std::string> environment{};  // NAME=value entries added for the program
 };
 

@@ -1,0 +1,53 @@
+# The Debian package, made by `cpack -G DEB` in a build directory: checker_<version>_<arch>.deb
+# with every executable in /usr/bin, the manual page checker(1) (and the other executables' names
+# linked to it) and the README as documentation. Nothing is needed at run time: the executables
+# are static.
+
+# The manual page with the project's version, compressed as Debian keeps manual pages.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+set(manual_page ${PROJECT_BINARY_DIR}/man/checker.1)
+configure_file(${PROJECT_SOURCE_DIR}/man/checker.1 ${manual_page} @ONLY)
+add_custom_command(OUTPUT ${manual_page}.gz
+  COMMAND ${GZIP_PROGRAM} -9 -n -f -k ${manual_page}
+  DEPENDS ${manual_page}
+  VERBATIM)
+add_custom_target(manual_page ALL DEPENDS ${manual_page}.gz)
+install(FILES ${manual_page}.gz DESTINATION share/man/man1)
+foreach(program IN LISTS CHECKER_PROGRAMS)
+  if(NOT program STREQUAL "checker")
+    file(CREATE_LINK checker.1.gz ${PROJECT_BINARY_DIR}/man/${program}.1.gz SYMBOLIC)
+    install(FILES ${PROJECT_BINARY_DIR}/man/${program}.1.gz DESTINATION share/man/man1)
+  endif()
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION share/doc/checker)
+
+set(CPACK_PACKAGE_NAME checker)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "contest checker for answers that are a real number or a fixed phrase")
+set(CPACK_PACKAGE_DESCRIPTION [[
+A programming-contest judging system runs the checker once per test: it compares the first line
+of the contestant's output with the jury's answer, a real number to within 0.001 in 80-bit
+extended precision or the phrase that says the destination cannot be reached, and reports one
+verdict. One executable for each calling convention: the checker's own (console report or result
+file), the problem package format, testlib, CMS and ejudge. Statically linked, so it runs in an
+empty chroot.]])
+set(CHECKER_PACKAGE_MAINTAINER "checker maintainers <maintainers@checker.invalid>"
+    CACHE STRING "The Maintainer field of the Debian package")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CHECKER_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
+# The architecture the executables are built for: this machine's, or the cross build's.
+if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+else()
+  find_program(DPKG_PROGRAM dpkg)
+  if(DPKG_PROGRAM)
+    execute_process(COMMAND ${DPKG_PROGRAM} --print-architecture
+      OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE)
+  endif()
+endif()
+set(CPACK_GENERATOR DEB)
+include(CPack)
