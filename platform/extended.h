@@ -36,11 +36,7 @@ class Extended {
 
   // The value with these bits: the sign and biased exponent, and the significand.
   static constexpr Extended FromBits(std::uint16_t signExponent, std::uint64_t significand) {
-    return Extended(
-        __builtin_bit_cast(long double, Layout{static_cast<std::uint32_t>(significand),
-                                               static_cast<std::uint32_t>(significand >> 32),
-                                               signExponent,
-                                               {}}));
+    return Extended(__builtin_bit_cast(long double, Layout{significand, signExponent, {0, 0, 0}}));
   }
   // A small whole number, held exactly.
   static constexpr Extended FromInteger(std::uint32_t n) { return Extended(n); }
@@ -49,8 +45,7 @@ class Extended {
     return __builtin_bit_cast(Layout, value_).signExponent;
   }
   constexpr std::uint64_t Significand() const {
-    const Layout layout = __builtin_bit_cast(Layout, value_);
-    return std::uint64_t{layout.significandHigh} << 32 | layout.significandLow;
+    return __builtin_bit_cast(Layout, value_).significand;
   }
 
   friend Extended operator+(Extended a, Extended b) { return Extended(a.value_ + b.value_); }
@@ -65,13 +60,10 @@ class Extended {
 
  private:
   friend class ExtendedArithmetic;
-  // long double as stored: 10 bytes and the padding up to its size, 16 bytes on x86-64 and 12 on
-  // 32-bit x86. Halves of 32 bits keep the alignment at 4, so the sizes agree under every ABI.
   struct Layout {
-    std::uint32_t significandLow;
-    std::uint32_t significandHigh;
+    std::uint64_t significand;
     std::uint16_t signExponent;
-    std::uint16_t padding[(sizeof(long double) - 10) / 2];
+    std::uint16_t padding[3];
   };
   constexpr explicit Extended(long double value) : value_(value) {}
 
