@@ -97,8 +97,9 @@ void Limit(int resource, rlim_t value) {
     ConnectStandardError(options.standardError, errorFile);
   }
   if (terminal >= 3) {
-    close_range(3, terminal - 1, 0);
-    close_range(terminal + 1, ~0U, 0);
+    const auto kept = static_cast<unsigned>(terminal);
+    close_range(3, kept - 1, 0);
+    close_range(kept + 1, ~0U, 0);
   } else {
     close_range(3, ~0U, 0);
   }
