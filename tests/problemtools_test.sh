@@ -4,6 +4,8 @@
 # the accepted submissions accepted, the wrong ones rejected), and the submission that cuts the
 # distance to two decimals rejected first on the test where it is exactly 0.001 off.
 #   problemtools_test.sh <checker-package> <problem package> <problemtools archive>
+# Given checker-package.cpp, the single-file source, the validator is that file alone in a copy of
+# the package, and problemtools compiles it by its own command.
 # Exits with 77, a skip, where the archive or what problemtools needs is missing.
 set -u
 checker=$(realpath "$1")  # the validator's build script runs in a directory of its own
@@ -24,6 +26,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 tar -xzf "$archive" -C "$work" || exit 1
 cd "$work"/problemtools-* || exit 1
+case $checker in
+  *.cpp)
+    cp -R "$package" "$work/package" || exit 1
+    package=$work/package
+    rm -rf "$package/output_validators/checker"
+    mkdir "$package/output_validators/checker" && cp "$checker" "$package/output_validators/checker/" ||
+      exit 1
+    ;;
+esac
 CHECKER_PACKAGE=$checker PYTHONPATH=. TMPDIR=$work /usr/bin/python3 -m problemtools.verifyproblem \
   "$package" -p config validators data submissions -j 4 >"$work/report" 2>&1
 status=$?

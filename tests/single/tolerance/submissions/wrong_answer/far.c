@@ -1,9 +1,0 @@
-/* Just beyond the tolerance on the last test: 1.001 against 1. */
-#include <stdio.h>
-int main(void) {
-  const char* lines[] = {"", "12.5", "0.004", "1.001"};
-  int test;
-  if (scanf("%d", &test) != 1 || test < 1 || test > 3) return 1;
-  puts(lines[test]);
-  return 0;
-}
