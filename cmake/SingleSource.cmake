@@ -1,6 +1,6 @@
 # Writes each executable as one self-contained source file, for the judges that take a checker as
 # a single upload and compile it themselves:
-#   cmake -DCHECKER_ROOT=<project root> -DCHECKER_SINGLE_DIR=<directory> [-DCHECKER_VERSION=<v>]
+#   cmake -DCHECKER_ROOT=<project root> -DCHECKER_SINGLE_DIR=<directory> -DCHECKER_VERSION=<v>
 #         -P SingleSource.cmake
 # One <executable>.cpp per convention, from the lists in Sources.cmake: the portable sources, the
 # POSIX sources under #if !defined(_WIN32), the Windows ones under #if defined(_WIN32), the entry
@@ -16,11 +16,12 @@ endif()
 include(${CHECKER_ROOT}/cmake/Sources.cmake)
 
 # The judges each file is for, named in its first comment.
-set(judges_native "judges that run it by its own convention (input, output, answer, result file)")
+set(judges_native "judges that call it by its own convention (input, output, answer, result file)")
 set(judges_package "problemtools and DOMjudge, as the output validator of a problem package")
-set(judges_testlib "Polygon and Codeforces, Yandex.Contest and DMOJ, as a testlib checker")
-set(judges_cms "CMS, as the checker of a task with a comparator")
-set(judges_ejudge "ejudge, as a checker with the correct answer passed (use_corr)")
+set(judges_testlib
+    "Polygon and Codeforces, Yandex.Contest, DMOJ and ejudge in testlib mode (a testlib checker)")
+set(judges_cms "CMS, as the task's checker (output comparison by a checker)")
+set(judges_ejudge "ejudge, as the problem's check_cmd with use_corr = 1")
 
 # The quoted #include lines of `content`, each with its line end, in order, into `variable`.
 function(quoted_includes variable content)
@@ -132,11 +133,11 @@ function(escape_literals variable content)
   set(${variable} "${content}" PARENT_SCOPE)
 endfunction()
 
-# Where the file comes from: the version, and the commit when the sources are a git checkout.
-set(origin "")
-if(CHECKER_VERSION)
-  set(origin " of version ${CHECKER_VERSION}")
+# Where the file comes from: the commit, when the sources are a git checkout.
+if(NOT CHECKER_VERSION)
+  message(FATAL_ERROR "SingleSource.cmake needs CHECKER_VERSION")
 endif()
+set(origin "")
 find_program(GIT git)
 if(GIT)
   execute_process(COMMAND ${GIT} -C ${CHECKER_ROOT} describe --always
@@ -144,7 +145,7 @@ if(GIT)
                   RESULT_VARIABLE git_result OUTPUT_VARIABLE commit ERROR_QUIET
                   OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(git_result EQUAL 0 AND commit)
-    string(APPEND origin ", commit ${commit}")
+    set(origin " at commit ${commit}")
   endif()
 endif()
 
@@ -152,13 +153,16 @@ foreach(convention IN LISTS CHECKER_CONVENTIONS)
   set(program ${CHECKER_EXECUTABLE_${convention}})
   set_property(GLOBAL PROPERTY single_inlined "")
   string(CONCAT text
-    "// ${program}.cpp: the checker as one self-contained source file, for\n"
+    "// ${program}.cpp: the contest checker as one self-contained source file, for\n"
     "// ${judges_${convention}}.\n"
-    "// Generated from the project's sources${origin}.\n"
+    "// It compares the first line of the output with the jury's answer: a real number within\n"
+    "// 0.001 in 80-bit extended precision, or the phrase that the destination cannot be reached.\n"
+    "// Version ${CHECKER_VERSION}, generated from the project's sources${origin}.\n"
     "// Edit those, not this file: `cmake --build <build dir> --target single` writes it anew.\n"
-    "// Build: g++ -O2 ${program}.cpp (C++17 or later; clang++ and MinGW-w64 alike). Where long\n"
-    "// double is not the x87's 80-bit format the checker computes that format in software;\n"
-    "// -DCHECKER_SOFT_EXTENDED=1 chooses the software arithmetic anywhere.\n")
+    "// Compile it alone, with no other file and no definitions: g++ -O2 ${program}.cpp (C++17 or\n"
+    "// later; clang++ and MinGW-w64 alike). Where long double is not the x87's 80-bit format the\n"
+    "// file computes that format in software by itself; -DCHECKER_SOFT_EXTENDED=1 chooses the\n"
+    "// software type on x86 too.\n")
   foreach(source IN LISTS CHECKER_PORTABLE_SOURCES)
     inline_source(part ${source} "")
     string(APPEND text "${part}")
