@@ -30,9 +30,8 @@ case $checker in
   *.cpp)
     cp -R "$package" "$work/package" || exit 1
     package=$work/package
-    rm -rf "$package/output_validators/checker"
-    mkdir "$package/output_validators/checker" && cp "$checker" "$package/output_validators/checker/" ||
-      exit 1
+    validator=$package/output_validators/checker
+    rm -rf "$validator" && mkdir "$validator" && cp "$checker" "$validator/" || exit 1
     ;;
 esac
 CHECKER_PACKAGE=$checker PYTHONPATH=. TMPDIR=$work /usr/bin/python3 -m problemtools.verifyproblem \
