@@ -1,13 +1,14 @@
-// ejudge: checker-ejudge <input> <output> <correct> [<info> [<tgzdir> <workdir>]]
-// The problem must pass the correct answer (use_corr). Exit status 0 OK, 4 presentation error,
-// 5 wrong answer (a partial score too: this checker gives no score), 6 a failure of the check;
-// the message goes to standard error, which ejudge keeps in the check log.
+// ejudge: checker-ejudge <input> <output> <correct> [<info>] [<tgzdir> <workdir>]
+// The problem must pass the correct answer (use_corr); the information file and the two
+// directories, each passed only with its own option, are ignored. Exit status 0 OK, 4
+// presentation error, 5 wrong answer (a partial score too: this checker gives no score), 6 a
+// failure of the check; the message goes to standard error, which ejudge keeps in the check log.
 #include "convention/convention.h"
 #include "convention/message.h"
 
 namespace checker {
 
-const char kUsageParameters[] = " <input> <output> <correct> [<info> [<tgzdir> <workdir>]]";
+const char kUsageParameters[] = " <input> <output> <correct> [<info>] [<tgzdir> <workdir>]";
 
 namespace {
 

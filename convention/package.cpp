@@ -27,7 +27,7 @@ const char* feedbackDirectory = nullptr;
 bool JudgeMessagePath(char (&path)[8192]) {
   const std::size_t directory = std::strlen(feedbackDirectory);
   if (directory == 0) return false;
-  const bool separated = directory > 0 && feedbackDirectory[directory - 1] == '/';
+  const bool separated = feedbackDirectory[directory - 1] == '/';
   const std::size_t length = directory + (separated ? 0 : 1) + sizeof kJudgeMessage;
   if (length > sizeof path) return false;
   std::memcpy(path, feedbackDirectory, directory);
@@ -47,6 +47,7 @@ bool ReadJudgedFileNames(const CommandLine& line, JudgedFileNames* names) {
 
 int DeliverVerdict(const Verdict& verdict) {
   ReportOnStandardError("", verdict);
+  if (feedbackDirectory == nullptr) return kJudgeError;  // the usage failure: no directory named
   ReportText message;
   AppendVerdictMessage(verdict, CharacterSet::Utf8, &message);
   message.Append('\n');

@@ -22,8 +22,9 @@ constexpr char kStandardInputName[] = "<standard input>";
 constexpr std::size_t kMaxScannedMembers = 4;
 constexpr std::size_t kBlock = 64;
 
-#if defined(__GNUC__)
-// Sixteen bytes compared at once, where the compiler offers vectors.
+#if defined(__GNUC__) && (!defined(__i386__) || defined(__SSE2__))
+// Sixteen bytes compared at once, where the compiler offers vectors and the CPU has them (32-bit
+// x86 need not have SSE2).
 using Bytes16 = unsigned char __attribute__((vector_size(16)));
 
 Bytes16 Load16(const unsigned char* bytes) {

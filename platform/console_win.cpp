@@ -3,8 +3,8 @@
 // attributes over the background found when the report began; code page 866 text is shown
 // through UTF-16, leaving the console's code page as the user set it. Without a console the text
 // goes to standard error as UTF-8, without colours. Set up on first use.
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN 1
+#define NOMINMAX 1
 #include <windows.h>
 
 #include "platform/console.h"

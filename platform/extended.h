@@ -36,7 +36,11 @@ class Extended {
 
   // The value with these bits: the sign and biased exponent, and the significand.
   static constexpr Extended FromBits(std::uint16_t signExponent, std::uint64_t significand) {
-    return Extended(__builtin_bit_cast(long double, Layout{significand, signExponent, {0, 0, 0}}));
+    return Extended(
+        __builtin_bit_cast(long double, Layout{static_cast<std::uint32_t>(significand),
+                                               static_cast<std::uint32_t>(significand >> 32),
+                                               signExponent,
+                                               {}}));
   }
   // A small whole number, held exactly.
   static constexpr Extended FromInteger(std::uint32_t n) { return Extended(n); }
@@ -45,7 +49,8 @@ class Extended {
     return __builtin_bit_cast(Layout, value_).signExponent;
   }
   constexpr std::uint64_t Significand() const {
-    return __builtin_bit_cast(Layout, value_).significand;
+    const Layout layout = __builtin_bit_cast(Layout, value_);
+    return std::uint64_t{layout.significandHigh} << 32 | layout.significandLow;
   }
 
   friend Extended operator+(Extended a, Extended b) { return Extended(a.value_ + b.value_); }
@@ -60,10 +65,13 @@ class Extended {
 
  private:
   friend class ExtendedArithmetic;
+  // long double as stored: 10 bytes and the padding up to its size, 16 bytes on x86-64 and 12 on
+  // 32-bit x86. Halves of 32 bits keep the alignment at 4, so the sizes agree under every ABI.
   struct Layout {
-    std::uint64_t significand;
+    std::uint32_t significandLow;
+    std::uint32_t significandHigh;
     std::uint16_t signExponent;
-    std::uint16_t padding[3];
+    std::uint16_t padding[(sizeof(long double) - 10) / 2];
   };
   constexpr explicit Extended(long double value) : value_(value) {}
 

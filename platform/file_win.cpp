@@ -1,7 +1,7 @@
 // Judged files on Windows: Win32 handles, read in binary, so no runtime translates CR LF or
 // stops at byte 26 on its own.
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN 1
+#define NOMINMAX 1
 #include <windows.h>
 
 #include "platform/file.h"

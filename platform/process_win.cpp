@@ -2,8 +2,8 @@
 // rule rather than the C runtime's. An argument is a run of bytes 33 to 255; every byte 0 to 32
 // separates, quotation marks are ordinary bytes and nothing is escaped. The first run names the
 // program and is skipped; argument 0 is the program's path as the system knows it.
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN 1
+#define NOMINMAX 1
 #include <windows.h>
 
 #include <cstddef>

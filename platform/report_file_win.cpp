@@ -1,7 +1,7 @@
 // Report files on Windows. The file is opened without truncating it, so it can be checked
 // before anything is written: a judged file opened under another name is refused as it stands.
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN 1
+#define NOMINMAX 1
 #include <windows.h>
 
 #include "platform/report_file.h"

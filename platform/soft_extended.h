@@ -331,7 +331,7 @@ class Extended {
   // The magnitude order of ordered values: a (pseudo-)denormal counts at exponent 1.
   static constexpr Wide OrderKey(Extended x) {
     const int exponent = x.signExponent_ & kExponentMask;
-    return (Wide(exponent == 0 ? 1 : exponent) << 64) | x.significand_;
+    return (Wide(static_cast<std::uint64_t>(exponent == 0 ? 1 : exponent)) << 64) | x.significand_;
   }
   static constexpr bool Less(Extended a, Extended b) {
     if (!IsOrdered(a) || !IsOrdered(b)) [[unlikely]] {

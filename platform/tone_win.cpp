@@ -1,7 +1,7 @@
 // The tone on Windows: Beep on the console, a plain wait without one. Beep blocks for the tone on
 // Windows itself, but not everywhere it runs, so whatever is left of the time is waited out.
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN 1
+#define NOMINMAX 1
 #include <windows.h>
 
 #include <cstdint>

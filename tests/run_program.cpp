@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -42,6 +44,13 @@ std::vector<char*> NullTerminated(const std::vector<std::string>& texts) {
   return pointers;
 }
 
+void Redirect(const char* path, int descriptor) {
+  int file = open(path, O_RDONLY);
+  if (file < 0) _exit(126);
+  dup2(file, descriptor);
+  close(file);
+}
+
 void ConnectStandardError(ErrorStream to, int errorFile) {
   int pipeEnds[2] = {-1, -1};
   switch (to) {
@@ -68,16 +77,32 @@ void Limit(int resource, rlim_t value) {
   setrlimit(resource, &limit);
 }
 
-[[noreturn]] void StartChild(const RunOptions& options, int outputFile, int errorFile) {
+[[noreturn]] void StartChild(const RunOptions& options, int outputFile, int errorFile,
+                             const int (&inputPipe)[2]) {
   dup2(outputFile, STDOUT_FILENO);
-  if (!options.terminal) {
-    int nothing = open("/dev/null", O_RDONLY);
-    dup2(nothing, STDIN_FILENO);
+  // Once no standard stream is the terminal, this copy keeps it open until the program ends:
+  // otherwise the reader would see its end at once and the program a hangup.
+  int terminal = -1;
+  if (options.terminal && (options.inputPieces || !options.inputFile.empty())) {
+    terminal = dup(STDIN_FILENO);
+  }
+  if (options.inputPieces) {
+    dup2(inputPipe[0], STDIN_FILENO);
+  } else if (!options.inputFile.empty()) {
+    Redirect(options.inputFile.c_str(), STDIN_FILENO);
+  } else if (!options.terminal) {
+    Redirect("/dev/null", STDIN_FILENO);
   }
   if (!options.terminal || !options.errorOnTerminal) {
     ConnectStandardError(options.standardError, errorFile);
   }
-  close_range(3, ~0U, 0);
+  if (terminal >= 3) {
+    const auto kept = static_cast<unsigned>(terminal);
+    close_range(3, kept - 1, 0);
+    close_range(kept + 1, ~0U, 0);
+  } else {
+    close_range(3, ~0U, 0);
+  }
   Limit(RLIMIT_FSIZE, options.fileSizeLimit);
   Limit(RLIMIT_NOFILE, options.descriptorLimit);
   if (options.timeLimit != 0) alarm(options.timeLimit);  // kept across execve
@@ -99,6 +124,30 @@ int TemporaryFile() {
   return descriptor;
 }
 
+// Writes the pieces into the pipe from a process of its own, so that the caller reads the terminal
+// meanwhile; a reader gone early ends it.
+pid_t StartFeeder(const std::vector<std::string>& pieces, const int (&inputPipe)[2]) {
+  pid_t feeder = fork();
+  if (feeder != 0) return feeder;
+  close(inputPipe[0]);  // the program's end: with it gone, a write fails instead of waiting
+  const int input = inputPipe[1];
+  std::signal(SIGPIPE, SIG_IGN);
+  for (const std::string& piece : pieces) {
+    timespec pause{0, 10'000'000};
+    nanosleep(&pause, nullptr);
+    const char* bytes = piece.data();
+    std::size_t left = piece.size();
+    while (left > 0) {
+      ssize_t count = write(input, bytes, left);
+      if (count < 0 && errno == EINTR) continue;
+      if (count <= 0) _exit(0);
+      bytes += count;
+      left -= static_cast<std::size_t>(count);
+    }
+  }
+  _exit(0);
+}
+
 }  // namespace
 
 void PrintTo(ErrorStream stream, std::ostream* os) {
@@ -109,6 +158,10 @@ void PrintTo(ErrorStream stream, std::ostream* os) {
 RunResult RunProgram(const RunOptions& options) {
   int outputFile = TemporaryFile();
   int errorFile = TemporaryFile();
+  int inputPipe[2] = {-1, -1};
+  if (options.inputPieces && pipe2(inputPipe, O_CLOEXEC) != 0) {
+    throw std::runtime_error("cannot make a pipe");
+  }
   RunResult result;
   pid_t child = 0;
   int master = -1;
@@ -121,7 +174,13 @@ RunResult RunProgram(const RunOptions& options) {
     if (child == 0) setsid();  // a new session has no controlling terminal
   }
   if (child < 0) throw std::runtime_error("cannot start the program");
-  if (child == 0) StartChild(options, outputFile, errorFile);
+  if (child == 0) StartChild(options, outputFile, errorFile, inputPipe);
+  pid_t feeder = -1;
+  if (options.inputPieces) {
+    feeder = StartFeeder(*options.inputPieces, inputPipe);
+    close(inputPipe[0]);
+    close(inputPipe[1]);
+  }
   if (master >= 0) {
     result.terminal = ReadAll(master);
     close(master);
@@ -131,6 +190,8 @@ RunResult RunProgram(const RunOptions& options) {
   }
   result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  while (feeder > 0 && waitpid(feeder, nullptr, 0) < 0 && errno == EINTR) {
+  }
   lseek(outputFile, 0, SEEK_SET);
   lseek(errorFile, 0, SEEK_SET);
   result.standardOutput = ReadAll(outputFile);
@@ -198,4 +259,7 @@ std::string ToCodePage866(const std::string& utf8) {
 }
 std::string FromCodePage866(const std::string& bytes) {
   return Convert(bytes, "UTF-8", "CP866");
+}
+std::string ToWindows1251(const std::string& utf8) {
+  return Convert(utf8, "CP1251", "UTF-8");
 }

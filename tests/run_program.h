@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ struct RunOptions {
   rlim_t descriptorLimit = RLIM_INFINITY;  // RLIMIT_NOFILE: descriptors 0 to the limit - 1
   ErrorStream standardError = ErrorStream::Collected;
   unsigned timeLimit = 0;  // seconds until SIGALRM ends the program; 0: none
+  // Standard input is the terminal, or /dev/null without one, unless it is read from this file,
+  // or from a pipe fed these pieces in turn, each after a pause of 10 ms, and closed after the
+  // last (what the program leaves unread is dropped).
+  std::string inputFile;
+  std::optional<std::vector<std::string>> inputPieces;
 };
 
 struct RunResult {
@@ -69,3 +75,5 @@ bool FileExists(const std::string& path);
 // Code page 866 bytes of UTF-8 text, and back.
 std::string ToCodePage866(const std::string& utf8);
 std::string FromCodePage866(const std::string& bytes);
+// Windows-1251 bytes of UTF-8 text.
+std::string ToWindows1251(const std::string& utf8);

@@ -1,0 +1,207 @@
+# Writes each executable as one self-contained source file, for the judges that take a checker as
+# a single upload and compile it themselves:
+#   cmake -DCHECKER_ROOT=<project root> -DCHECKER_SINGLE_DIR=<directory> -DCHECKER_VERSION=<v>
+#         -P SingleSource.cmake
+# One <executable>.cpp per convention, from the lists in Sources.cmake: the portable sources, the
+# POSIX sources under #if !defined(_WIN32), the Windows ones under #if defined(_WIN32), the entry
+# point and the convention. Every project header is inlined once, before the first source that
+# includes it and outside any system guard; system headers stay where they are. The texts of u8
+# literals are written as \u escapes, so the file means the same to a compiler whatever character
+# set it reads the source in. A file is rewritten only when its contents change.
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT CHECKER_ROOT OR NOT CHECKER_SINGLE_DIR)
+  message(FATAL_ERROR "SingleSource.cmake needs CHECKER_ROOT and CHECKER_SINGLE_DIR")
+endif()
+include(${CHECKER_ROOT}/cmake/Sources.cmake)
+
+# The judges each file is for, named in its first comment.
+set(judges_native "judges that call it by its own convention (input, output, answer, result file)")
+set(judges_package "problemtools and DOMjudge, as the output validator of a problem package")
+set(judges_testlib
+    "Polygon and Codeforces, Yandex.Contest, DMOJ and ejudge in testlib mode (a testlib checker)")
+set(judges_cms "CMS, as the task's checker (output comparison by a checker)")
+set(judges_ejudge "ejudge, as the problem's check_cmd with use_corr = 1")
+
+# The quoted #include lines of `content`, each with its line end, in order, into `variable`.
+function(quoted_includes variable content)
+  string(REGEX MATCHALL "#include \"[^\"]+\"[^\n]*\n" lines "${content}")
+  set(${variable} ${lines} PARENT_SCOPE)
+endfunction()
+
+# The header's text with its own project headers inlined in place (each once in the whole file)
+# and #pragma once dropped; empty when the header is already in.
+function(inline_header variable header)
+  get_property(inlined GLOBAL PROPERTY single_inlined)
+  if(header IN_LIST inlined)
+    set(${variable} "" PARENT_SCOPE)
+    return()
+  endif()
+  set_property(GLOBAL APPEND PROPERTY single_inlined ${header})
+  file(READ ${CHECKER_ROOT}/${header} content)
+  string(REPLACE "#pragma once\n" "" content "${content}")
+  quoted_includes(lines "${content}")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "#include \"([^\"]+)\".*" "\\1" name "${line}")
+    inline_header(text ${name})
+    string(REPLACE "${line}" "${text}" content "${content}")
+  endforeach()
+  set(${variable} "// ---- ${header}\n${content}" PARENT_SCOPE)
+endfunction()
+
+# A source file: the project headers it includes first, not yet inlined ones only, then its own
+# text without those includes, inside `guard` when one is given.
+function(inline_source variable source guard)
+  file(READ ${CHECKER_ROOT}/${source} content)
+  quoted_includes(lines "${content}")
+  set(headers "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "#include \"([^\"]+)\".*" "\\1" name "${line}")
+    inline_header(text ${name})
+    string(APPEND headers "${text}")
+    string(REPLACE "${line}" "" content "${content}")
+  endforeach()
+  if(guard)
+    set(content "${guard}\n${content}#endif\n")
+  endif()
+  set(${variable} "${headers}// ---- ${source}\n${content}" PARENT_SCOPE)
+endfunction()
+
+# A u8 literal with every character beyond ASCII as a \u escape (\U beyond the basic plane).
+function(escape_literal variable literal)
+  string(HEX "${literal}" hex)
+  string(LENGTH "${hex}" length)
+  set(escaped "")
+  set(i 0)
+  while(i LESS length)
+    string(SUBSTRING "${hex}" ${i} 2 byte)
+    math(EXPR i "${i} + 2")
+    math(EXPR lead "0x${byte}")
+    if(lead LESS 128)
+      string(ASCII ${lead} character)
+      string(APPEND escaped "${character}")
+      continue()
+    elseif(lead GREATER_EQUAL 240)
+      math(EXPR point "${lead} & 7")
+      set(continuation 3)
+    elseif(lead GREATER_EQUAL 224)
+      math(EXPR point "${lead} & 15")
+      set(continuation 2)
+    else()
+      math(EXPR point "${lead} & 31")
+      set(continuation 1)
+    endif()
+    foreach(k RANGE 1 ${continuation})
+      string(SUBSTRING "${hex}" ${i} 2 byte)
+      math(EXPR i "${i} + 2")
+      math(EXPR point "(${point} << 6) | (0x${byte} & 63)")
+    endforeach()
+    math(EXPR hexadecimal "${point}" OUTPUT_FORMAT HEXADECIMAL)
+    string(SUBSTRING "${hexadecimal}" 2 -1 digits)
+    string(TOUPPER "${digits}" digits)
+    if(point GREATER 65535)
+      set(width 8)
+      set(prefix "\\U")
+    else()
+      set(width 4)
+      set(prefix "\\u")
+    endif()
+    string(LENGTH "${digits}" count)
+    while(count LESS width)
+      string(PREPEND digits "0")
+      math(EXPR count "${count} + 1")
+    endwhile()
+    string(APPEND escaped "${prefix}${digits}")
+  endwhile()
+  set(${variable} "${escaped}" PARENT_SCOPE)
+endfunction()
+
+# Every u8 literal of the code escaped, however many a line holds; those in comments (after a //
+# on their line) are left as they are. The text is walked from literal to literal rather than
+# split into a list, which would break it at every semicolon.
+function(escape_literals variable content)
+  set(done "")
+  set(rest "${content}")
+  while(TRUE)
+    string(FIND "${rest}" "u8\"" start)
+    if(start EQUAL -1)
+      break()
+    endif()
+    string(SUBSTRING "${rest}" 0 ${start} before)
+    string(APPEND done "${before}")
+    string(SUBSTRING "${rest}" ${start} -1 rest)
+    string(REGEX MATCH "^u8\"([^\"\\\n]|\\\\.)*\"" literal "${rest}")
+    if(literal STREQUAL "")
+      set(literal "u8\"")
+    endif()
+    string(LENGTH "${literal}" length)
+    string(SUBSTRING "${rest}" ${length} -1 rest)
+    string(FIND "${done}" "\n" line_start REVERSE)
+    math(EXPR line_start "${line_start} + 1")
+    string(SUBSTRING "${done}" ${line_start} -1 line)
+    if(NOT line MATCHES "//")
+      escape_literal(literal "${literal}")
+    endif()
+    string(APPEND done "${literal}")
+  endwhile()
+  set(${variable} "${done}${rest}" PARENT_SCOPE)
+endfunction()
+
+# Where the file comes from: the commit, when the sources are a git checkout.
+if(NOT CHECKER_VERSION)
+  message(FATAL_ERROR "SingleSource.cmake needs CHECKER_VERSION")
+endif()
+set(origin "")
+find_program(GIT git)
+if(GIT)
+  execute_process(COMMAND ${GIT} -C ${CHECKER_ROOT} describe --always
+                          "--dirty= with local changes"
+                  RESULT_VARIABLE git_result OUTPUT_VARIABLE commit ERROR_QUIET
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(git_result EQUAL 0 AND commit)
+    set(origin " at commit ${commit}")
+  endif()
+endif()
+
+foreach(convention IN LISTS CHECKER_CONVENTIONS)
+  set(program ${CHECKER_EXECUTABLE_${convention}})
+  set_property(GLOBAL PROPERTY single_inlined "")
+  string(CONCAT text
+    "// ${program}.cpp: the contest checker as one self-contained source file, for\n"
+    "// ${judges_${convention}}.\n"
+    "// It compares the first line of the output with the jury's answer: a real number within\n"
+    "// 0.001 in 80-bit extended precision, or the phrase that the destination cannot be reached.\n"
+    "// Version ${CHECKER_VERSION}, generated from the project's sources${origin}.\n"
+    "// Edit those, not this file: `cmake --build <build dir> --target single` writes it anew.\n"
+    "// Compile it alone, with no other file and no definitions: g++ -O2 ${program}.cpp (C++17 or\n"
+    "// later; clang++ and MinGW-w64 alike). Where long double is not the x87's 80-bit format the\n"
+    "// file computes that format in software by itself; -DCHECKER_SOFT_EXTENDED=1 chooses the\n"
+    "// software type on x86 too.\n")
+  foreach(source IN LISTS CHECKER_PORTABLE_SOURCES)
+    inline_source(part ${source} "")
+    string(APPEND text "${part}")
+  endforeach()
+  foreach(source IN LISTS CHECKER_SYSTEM_SOURCES)
+    inline_source(part ${source}_posix.cpp "#if !defined(_WIN32)")
+    string(APPEND text "${part}")
+    inline_source(part ${source}_win.cpp "#if defined(_WIN32)")
+    string(APPEND text "${part}")
+  endforeach()
+  inline_source(part ${CHECKER_ENTRY_POINT} "")
+  string(APPEND text "${part}")
+  inline_source(part convention/${convention}.cpp "")
+  string(APPEND text "${part}")
+  escape_literals(text "${text}")
+  if(text MATCHES "#include \"")
+    message(FATAL_ERROR "${program}.cpp: a project header was left uninlined")
+  endif()
+
+  set(file ${CHECKER_SINGLE_DIR}/${program}.cpp)
+  set(old "")
+  if(EXISTS ${file})
+    file(READ ${file} old)
+  endif()
+  if(NOT old STREQUAL text)
+    file(WRITE ${file} "${text}")
+  endif()
+endforeach()

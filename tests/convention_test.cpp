@@ -1,0 +1,469 @@
+// The executables of the four other judging systems, run as each judge runs them: exit statuses,
+// standard output and error, feedback and report files, command lines, and the contestant's output
+// on standard input; and the same verdicts as checker on one table of outputs and answers. Every
+// run is under a pseudo-terminal that nothing may reach.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "tests/judging.h"
+
+namespace {
+
+enum class Convention { Package, Testlib, Cms, Ejudge };
+constexpr Convention kConventions[] = {Convention::Package, Convention::Testlib, Convention::Cms,
+                                       Convention::Ejudge};
+
+struct Executable {
+  std::string name;  // the program's name, which the usage message shows
+  std::string path;
+  std::string driver;  // verdict_driver with the same convention
+};
+
+Executable ExecutableOf(Convention convention) {
+  switch (convention) {
+    case Convention::Package:
+      return {"checker-package", PACKAGE_PATH, PACKAGE_DRIVER_PATH};
+    case Convention::Testlib:
+      return {"checker-testlib", TESTLIB_PATH, TESTLIB_DRIVER_PATH};
+    case Convention::Cms:
+      return {"checker-cms", CMS_PATH, CMS_DRIVER_PATH};
+    case Convention::Ejudge:
+      break;
+  }
+  return {"checker-ejudge", EJUDGE_PATH, EJUDGE_DRIVER_PATH};
+}
+
+const std::string kComment = "замечание";
+const std::string kUsage = "Тестирующая программа должна вызываться со следующими параметрами:\r\n";
+
+Verdict Partial(int number, const std::string& score, const std::string& comment) {
+  return {number, "PC" + score + " Частично верный ответ", comment, kYellow};
+}
+
+// The verdict on one line: the description, a blank and the comment, each run of line ends made
+// one blank.
+std::string Message(const Verdict& verdict) {
+  const std::string text =
+      verdict.comment.empty() ? verdict.description : verdict.description + " " + verdict.comment;
+  std::string line;
+  bool lineEnd = false;
+  for (char c : text) {
+    const bool end = c == '\r' || c == '\n';
+    if (!end || !lineEnd) line += end ? ' ' : c;
+    lineEnd = end;
+  }
+  return line;
+}
+
+// What the judge hears of a verdict, by the table of the README.
+struct Heard {
+  int exitStatus;
+  std::string standardOutput;
+  std::string standardError;
+};
+
+Heard Expected(Convention convention, const Verdict& verdict) {
+  const std::string message = Message(verdict);
+  const int n = verdict.number;
+  switch (convention) {
+    case Convention::Package:
+      return {n == 0 ? 42 : n == 5 ? 1 : 43, "", message + "\n"};
+    case Convention::Testlib: {
+      const std::pair<int, std::string> outcome =
+          n == 0   ? std::pair{0, "ok"}
+          : n == 1 ? std::pair{1, "wrong answer"}
+          : n == 2 ? std::pair{2, "wrong output format"}
+          : n == 5 ? std::pair{3, "FAIL"}
+                   : std::pair{7, "points " + std::to_string(n - 6)};
+      return {outcome.first, "", outcome.second + " " + message + "\n"};
+    }
+    case Convention::Cms:
+      if (n == 5) return {1, "", message + "\n"};
+      return {0, n == 0 ? "1.0\n" : "0.0\n", n == 0 ? "translate:success\n" : message + "\n"};
+    case Convention::Ejudge:
+      break;
+  }
+  return {n == 0 ? 0 : n == 2 ? 4 : n == 5 ? 6 : 5, "", message + "\n"};
+}
+
+std::string FeedbackDirectory(const Case& c) {
+  return c.directory.File("feedback");
+}
+
+// The options of a run of the convention's program on the case, called as its judge calls it:
+// the files in the judge's order, the output on standard input for a package, with flags the
+// checker ignores after the feedback directory.
+RunOptions JudgeCall(Convention convention, const Case& c, const std::string& program) {
+  RunOptions options;
+  options.program = program;
+  options.environment = c.environment;
+  const std::string name = ExecutableOf(convention).name;
+  switch (convention) {
+    case Convention::Package:
+      mkdir(FeedbackDirectory(c).c_str(), 0755);
+      options.argv = {name, c.input, c.answer, FeedbackDirectory(c), "flagA", "flagB"};
+      options.inputFile = c.output;
+      break;
+    case Convention::Testlib:
+    case Convention::Ejudge:
+      options.argv = {name, c.input, c.output, c.answer};
+      break;
+    case Convention::Cms:
+      options.argv = {name, c.input, c.answer, c.output};
+      break;
+  }
+  return options;
+}
+
+// Asserts what the judge hears, that nothing reached the terminal and, for a package, the judge
+// message in the feedback directory and no message to the team.
+void ExpectHeard(Convention convention, const Case& c, const RunResult& run,
+                 const Verdict& verdict) {
+  const Heard heard = Expected(convention, verdict);
+  EXPECT_EQ(run.exitStatus, heard.exitStatus);
+  EXPECT_EQ(run.standardOutput, heard.standardOutput);
+  EXPECT_EQ(run.standardError, heard.standardError);
+  EXPECT_EQ(run.terminal, "");
+  if (convention == Convention::Package) {
+    EXPECT_EQ(ReadFileBytes(FeedbackDirectory(c) + "/judgemessage.txt"), Message(verdict) + "\n");
+    EXPECT_FALSE(FileExists(FeedbackDirectory(c) + "/teammessage.txt"));
+  }
+}
+
+// One table of outputs and answers: checker's verdict, and what each judge makes of it.
+struct SameRow {
+  std::string output;  // UTF-8, stored in code page 866
+  std::string answer;
+  Verdict expected;  // "<answer>" in the comment stands for the answer file's name
+};
+
+// A judged file's text in a test's name: CR and LF escaped, other control characters by their
+// codes in angle brackets, a long text by its length.
+std::string Shown(const std::string& text) {
+  if (text.size() > 40) return std::to_string(text.size()) + " bytes";
+  std::string shown;
+  for (char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= 32) {
+      shown += c;
+    } else {
+      shown += c == '\r' ? "\\r" : c == '\n' ? "\\n" : "<" + std::to_string(code) + ">";
+    }
+  }
+  return "'" + shown + "'";
+}
+
+void PrintTo(const SameRow& row, std::ostream* os) {
+  *os << "output " << Shown(row.output) << ", answer " << Shown(row.answer);
+}
+
+class SameVerdicts : public testing::TestWithParam<SameRow> {};
+
+TEST_P(SameVerdicts, AsTheChecker) {
+  Case c;
+  c.Output(ToCodePage866(GetParam().output)).Answer(ToCodePage866(GetParam().answer));
+  Verdict verdict = GetParam().expected;
+  if (const auto at = verdict.comment.find("<answer>"); at != std::string::npos) {
+    verdict.comment.replace(at, 8, c.answer);
+  }
+  ExpectVerdict(c, verdict);
+  for (Convention convention : kConventions) {
+    SCOPED_TRACE(ExecutableOf(convention).name);
+    const RunOptions call = JudgeCall(convention, c, ExecutableOf(convention).path);
+    ExpectHeard(convention, c, RunProgram(call), verdict);
+  }
+}
+
+const std::string kPhrase = "добраться невозможно";
+
+// Most rows give another verdict with output and answer swapped, so the order of CMS's arguments
+// shows.
+INSTANTIATE_TEST_SUITE_P(
+    OutputsAndAnswers, SameVerdicts,
+    testing::Values(SameRow{"12.5009\r\n\r\n", "12.5\n", Accepted()},
+                    SameRow{"Ответ: " + kPhrase + ".", kPhrase, Accepted()},
+                    SameRow{"12.502", "12.5", WrongAnswer("неверный ответ")},
+                    SameRow{kPhrase, "12.5", WrongAnswer("\"" + kPhrase + "\" вместо ответа")},
+                    SameRow{"12.5\n\nx", "12.5",
+                            PresentationError("Лишняя информация в выходном файле", kCyan)},
+                    SameRow{std::string(256, '1'), "1",
+                            PresentationError("Слишком длинная строка во входном файле")},
+                    SameRow{"12.5", std::string(256, '1'),
+                            Failure("Слишком длинная строка во входном файле (<answer>)")}));
+
+// Every row of the verdict table, and the result numbers that are no verdict, through the
+// drivers, which conclude with any comment and result number.
+struct DriverRow {
+  int passed;
+  Verdict expected;
+};
+
+void PrintTo(const DriverRow& row, std::ostream* os) {
+  *os << "result " << row.passed;
+}
+
+class DriverVerdicts : public testing::TestWithParam<DriverRow> {};
+
+TEST_P(DriverVerdicts, ReachEveryJudge) {
+  Case c;
+  c.Output("").Answer("");
+  c.Environment("DRIVER_RESULT=" + std::to_string(GetParam().passed));
+  c.Environment("DRIVER_COMMENT=" + ToCodePage866(kComment));
+  for (Convention convention : kConventions) {
+    SCOPED_TRACE(ExecutableOf(convention).name);
+    const RunOptions call = JudgeCall(convention, c, ExecutableOf(convention).driver);
+    ExpectHeard(convention, c, RunProgram(call), GetParam().expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllRows, DriverVerdicts,
+    testing::Values(DriverRow{0, Accepted(kComment)}, DriverRow{1, WrongAnswer(kComment)},
+                    DriverRow{2, PresentationError(kComment)},
+                    DriverRow{6, Partial(6, "", kComment)}, DriverRow{7, Partial(7, "1", kComment)},
+                    DriverRow{16, Partial(16, "10", kComment)}, DriverRow{5, Failure(kComment)},
+                    DriverRow{3, Failure("Неверный код результата проверки")}));
+
+// Command lines each judge may pass, and the usage failure for any other, naming the program's
+// own parameters.
+struct CommandRow {
+  Convention convention;
+  // After the program's name: "in", "out", "ans" name the judged files, "report", "info",
+  // "tgzdir", "workdir" and "feedback" others in the case's directory; other words stay as they
+  // are.
+  std::vector<std::vector<std::string>> accepted;
+  std::vector<std::vector<std::string>> refused;
+  std::string parameters;
+};
+
+void PrintTo(const CommandRow& row, std::ostream* os) {
+  *os << ExecutableOf(row.convention).name;
+}
+
+class CommandLines : public testing::TestWithParam<CommandRow> {};
+
+TEST_P(CommandLines, AcceptedOrTheUsageFailure) {
+  const CommandRow& row = GetParam();
+  const Executable executable = ExecutableOf(row.convention);
+  Case c;
+  c.Output("12.5").Answer("12.5");
+  mkdir(FeedbackDirectory(c).c_str(), 0755);
+  RunOptions options;
+  options.program = executable.path;
+  options.inputFile = c.output;  // a package's output
+  auto run = [&](const std::vector<std::string>& arguments) {
+    options.argv = {executable.name};
+    for (const std::string& argument : arguments) {
+      const bool named = argument == "report" || argument == "info" || argument == "tgzdir" ||
+                         argument == "workdir" || argument.rfind("feedback", 0) == 0;
+      options.argv.push_back(argument == "in"    ? c.input
+                             : argument == "out" ? c.output
+                             : argument == "ans" ? c.answer
+                             : named             ? c.directory.File(argument)
+                                                 : argument);
+    }
+    return RunProgram(options);
+  };
+  for (const std::vector<std::string>& arguments : row.accepted) {
+    SCOPED_TRACE(testing::PrintToString(arguments));
+    const RunResult result = run(arguments);
+    EXPECT_EQ(result.exitStatus, Expected(row.convention, Accepted()).exitStatus);
+    EXPECT_EQ(result.standardOutput, Expected(row.convention, Accepted()).standardOutput);
+  }
+  const Heard usage = Expected(row.convention, Failure(kUsage + executable.name + row.parameters));
+  for (const std::vector<std::string>& arguments : row.refused) {
+    SCOPED_TRACE(testing::PrintToString(arguments));
+    const RunResult result = run(arguments);
+    EXPECT_EQ(result.exitStatus, usage.exitStatus);
+    EXPECT_EQ(result.standardOutput, "");
+    EXPECT_EQ(result.standardError, usage.standardError);
+    EXPECT_EQ(result.terminal, "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachJudge, CommandLines,
+    testing::Values(
+        CommandRow{Convention::Package,
+                   {{"in", "ans", "feedback"}, {"in", "ans", "feedback/", "-flag", "in"}},
+                   {{}, {"in"}, {"in", "ans"}},
+                   " <input> <answer> <feedback dir> [flags...] < output"},
+        CommandRow{Convention::Testlib,
+                   {{"in", "out", "ans"},
+                    {"--testset", "T", "--group", "G", "in", "out", "ans"},
+                    {"--group", "G", "in", "out", "ans", "report"},
+                    {"in", "out", "ans", "report", "-appes"}},
+                   {{},
+                    {"in", "out"},
+                    {"in", "out", "ans", "report", "-xml"},
+                    {"in", "out", "ans", "report", "-appes", "extra"},
+                    {"--testset", "in", "out", "ans"}},
+                   " [--testset T] [--group G] <input> <output> <answer> [<report> [-appes]]"},
+        CommandRow{Convention::Cms,
+                   {{"in", "ans", "out"}, {"in", "ans", "out", "batch"}},
+                   {{"in", "ans"}, {"in", "ans", "out", "outputonly", "extra"}},
+                   " <input> <correct output> <contestant output> [batch | outputonly]"},
+        CommandRow{Convention::Ejudge,
+                   {{"in", "out", "ans"},
+                    {"in", "out", "ans", "info"},
+                    {"in", "out", "ans", "tgzdir", "workdir"},
+                    {"in", "out", "ans", "info", "tgzdir", "workdir"}},
+                   {{"in", "out"}, {"in", "out", "ans", "info", "tgzdir", "workdir", "extra"}},
+                   " <input> <output> <correct> [<info>] [<tgzdir> <workdir>]"}));
+
+// The report file of the testlib convention: the message without a line feed, or with -appes the
+// XML result in windows-1251, its text escaped.
+struct ReportRow {
+  int passed;
+  std::string comment;  // UTF-8, passed in code page 866
+  std::string message;  // expected, UTF-8
+  std::string xml;      // the result element with its outcome, then the escaped message, UTF-8
+};
+
+void PrintTo(const ReportRow& row, std::ostream* os) {
+  *os << "result " << row.passed;
+}
+
+class TestlibReport : public testing::TestWithParam<ReportRow> {};
+
+TEST_P(TestlibReport, HoldsTheMessageOrTheXmlResult) {
+  const ReportRow& row = GetParam();
+  Case c;
+  c.Output("").Answer("");
+  c.Environment("DRIVER_RESULT=" + std::to_string(row.passed));
+  c.Environment("DRIVER_COMMENT=" + ToCodePage866(row.comment));
+  RunOptions options = JudgeCall(Convention::Testlib, c, TESTLIB_DRIVER_PATH);
+  options.argv.push_back(c.result);
+  RunProgram(options);
+  EXPECT_EQ(ReadFileBytes(c.result), row.message);
+
+  options.argv.push_back("-appes");
+  RunProgram(options);
+  EXPECT_EQ(ReadFileBytes(c.result), "<?xml version=\"1.0\" encoding=\"windows-1251\"?>" +
+                                         ToWindows1251(row.xml) + "</result>\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, TestlibReport,
+    testing::Values(
+        ReportRow{0, "", "ok", "<result outcome = \"accepted\">ok"},
+        ReportRow{1, "a&b<c>d\"e\t\x01\x1f\r\n\r\nЁ№ ░z",
+                  "WA Неверный ответ a&b<c>d\"e\t\x01\x1f Ё№ ░z",
+                  "<result outcome = \"wrong-answer\">WA Неверный ответ "
+                  "a&amp;b&lt;c&gt;d&quot;e... Ё№ ?z"},
+        ReportRow{2, kComment, "PE Неверный формат вывода " + kComment,
+                  "<result outcome = \"presentation-error\">PE Неверный формат вывода " + kComment},
+        ReportRow{9, "", "PC3 Частично верный ответ",
+                  "<result outcome = \"points\" points = \"3\">PC3 Частично верный ответ"},
+        ReportRow{5, kComment, "ОШИБКА " + kComment,
+                  "<result outcome = \"fail\">ОШИБКА " + kComment}));
+
+TEST(TestlibReport, ThatCannotBeWrittenIsAFailure) {
+  Case c;
+  c.Output("12.5").Answer("12.5");
+  RunOptions options = JudgeCall(Convention::Testlib, c, TESTLIB_PATH);
+  options.argv.push_back(c.directory.File("no/such/report.txt"));
+  const RunResult run = RunProgram(options);
+  EXPECT_EQ(run.exitStatus, 3);
+  EXPECT_EQ(run.standardError, "FAIL ОШИБКА Невозможно создать файл с результатом проверки " +
+                                   c.directory.File("no/such/report.txt") + "\n");
+}
+
+// CMS refuses messages with control characters or U+007F to U+00BF: each becomes '?'.
+TEST(CmsMessage, ShowsQuestionMarksForWhatCmsRefuses) {
+  Case c;
+  c.Output("").Answer("");
+  c.Environment("DRIVER_RESULT=1");
+  c.Environment("DRIVER_COMMENT=" + ToCodePage866("a\tb\x7f\x01°·¤ ¤\r\nЁz"));
+  const RunResult run = RunProgram(JudgeCall(Convention::Cms, c, CMS_DRIVER_PATH));
+  EXPECT_EQ(run.standardOutput, "0.0\n");
+  EXPECT_EQ(run.standardError, "WA Неверный ответ a?b????? ? Ёz\n");
+}
+
+// The feedback directory of a package, named with or without a closing '/': a missing one, or
+// one the checker may not write to, is a judge error.
+TEST(FeedbackDirectory, JudgeMessageWithOrWithoutClosingSlash) {
+  Case c;
+  c.Output("12.6").Answer("12.5");
+  mkdir(FeedbackDirectory(c).c_str(), 0755);
+  for (const std::string& directory : {FeedbackDirectory(c), FeedbackDirectory(c) + "/"}) {
+    SCOPED_TRACE(directory);
+    RunOptions options = JudgeCall(Convention::Package, c, PACKAGE_PATH);
+    options.argv[3] = directory;
+    std::remove((FeedbackDirectory(c) + "/judgemessage.txt").c_str());
+    ExpectHeard(Convention::Package, c, RunProgram(options), WrongAnswer("неверный ответ"));
+  }
+}
+
+TEST(FeedbackDirectory, MissingOrReadOnlyIsAJudgeError) {
+  Case c;
+  c.Output("12.5").Answer("12.5");
+  const std::string readOnly = c.directory.File("read-only");
+  mkdir(readOnly.c_str(), 0555);
+  for (const std::string& directory : {c.directory.File("missing"), readOnly}) {
+    SCOPED_TRACE(directory);
+    RunOptions options = JudgeCall(Convention::Package, c, PACKAGE_PATH);
+    options.argv[3] = directory;
+    options.unprivileged = true;  // root would write there all the same
+    const RunResult run = RunProgram(options);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardError, "ok\nОШИБКА Невозможно создать файл с результатом проверки " +
+                                     directory + "/judgemessage.txt\n");
+    EXPECT_FALSE(FileExists(directory + "/judgemessage.txt"));
+  }
+}
+
+// A package's output on standard input, from a file and from a pipe fed in pieces: the line
+// limit, the byte 26 and the blank tail behind an accepted answer across many reads.
+struct InputRow {
+  std::vector<std::string> pieces;
+  std::string answer;
+  Verdict expected;
+};
+
+void PrintTo(const InputRow& row, std::ostream* os) {
+  *os << "pieces";
+  for (const std::string& piece : row.pieces) *os << " " << Shown(piece);
+  *os << ", answer " << Shown(row.answer);
+}
+
+class StandardInput : public testing::TestWithParam<InputRow> {};
+
+TEST_P(StandardInput, FromAFileAndFromAPipe) {
+  const InputRow& row = GetParam();
+  Case c;
+  std::string output;
+  for (const std::string& piece : row.pieces) output += piece;
+  c.Output(output).Answer(row.answer);
+  RunOptions options = JudgeCall(Convention::Package, c, PACKAGE_PATH);
+  {
+    SCOPED_TRACE("from a file");
+    ExpectHeard(Convention::Package, c, RunProgram(options), row.expected);
+  }
+  SCOPED_TRACE("through a pipe");
+  options.inputFile.clear();
+  options.inputPieces = row.pieces;
+  ExpectHeard(Convention::Package, c, RunProgram(options), row.expected);
+}
+
+const std::string kBlanks(100000, ' ');
+const std::string kLines(100000, '\n');
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, StandardInput,
+    testing::Values(InputRow{{}, "0", Accepted()}, InputRow{{}, "1", WrongAnswer("неверный ответ")},
+                    InputRow{{"1", "2.", "5\r", "\n"}, "12.5", Accepted()},
+                    InputRow{{"12.5\n", kBlanks, "\t\r\n", kLines, kBlanks}, "12.5", Accepted()},
+                    InputRow{{"12.5\n", kBlanks, kLines, "x"},
+                             "12.5",
+                             PresentationError("Лишняя информация в выходном файле", kCyan)},
+                    InputRow{{"12.5\n\x1a", "x"}, "12.5", Accepted()},
+                    InputRow{{std::string(200, '0'), std::string(55, '0'), "\n"}, "0", Accepted()},
+                    InputRow{{std::string(200, '0'), std::string(56, '0')},
+                             "0",
+                             PresentationError("Слишком длинная строка во входном файле")}));
+
+}  // namespace
