@@ -3,6 +3,8 @@
 // any other verdict; the first line of standard error is "translate:success" for an accepted
 // answer and the message otherwise. A failure of the check exits with a non-zero status and
 // writes no score, which CMS takes as an evaluation error.
+#include <cstring>
+
 #include "convention/convention.h"
 #include "convention/message.h"
 

@@ -5,6 +5,8 @@
 // other status is a judge error: 1 for a failure of the check. The message goes to
 // judgemessage.txt in the feedback directory and to standard error; nothing goes to the team,
 // since failure messages name the jury's files. Flags after the directory are ignored.
+#include <cstring>
+
 #include "convention/convention.h"
 #include "convention/message.h"
 #include "framework/messages.h"

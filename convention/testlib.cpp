@@ -4,7 +4,7 @@
 // Exit status 0 ok, 1 wrong answer, 2 presentation error, 3 a failure of the check, 7 points.
 // Standard error gets the outcome's word and the message; the report file gets the message, or
 // with -appes the XML result in windows-1251.
-#include <cstdio>
+#include <cstring>
 
 #include "convention/convention.h"
 #include "convention/message.h"
