@@ -18,9 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Code page 866 bytes of UTF-8 text, converted by the C library rather than the checker.
-std::string Cp866(const std::string& utf8) {
-  iconv_t converter = iconv_open("CP866", "UTF-8");
+// The bytes of UTF-8 text in another character set, converted by the C library rather than the
+// checker.
+std::string Converted(const char* to, const std::string& utf8) {
+  iconv_t converter = iconv_open(to, "UTF-8");
   std::string result(utf8.size(), '\0');
   char* in = const_cast<char*>(utf8.data());
   std::size_t inLeft = utf8.size();
@@ -31,6 +32,10 @@ std::string Cp866(const std::string& utf8) {
   EXPECT_NE(done, static_cast<std::size_t>(-1)) << utf8;
   result.resize(result.size() - outLeft);
   return result;
+}
+
+std::string Cp866(const std::string& utf8) {
+  return Converted("CP866", utf8);
 }
 
 // The three lines of a result file, as bytes.
@@ -509,5 +514,177 @@ TEST_F(WindowsChecker, PartialScoreInAResultFile) {
   EXPECT_EQ(RunWithoutConsole(command, directory_).status, 0);
   EXPECT_EQ(Read("res"), ResultFile(9, "PC3" + kPartial, "note"));
 }
+
+// The four judges' executables as their judging systems call them: the exit status, standard
+// output and error, and the report each leaves behind. The output arrives on standard input for
+// checker-package, from the file "out" for the others.
+struct ConventionCase {
+  const char* name;
+  const char* program;
+  std::vector<std::string> arguments;
+  bool outputOnStandardInput;
+  std::string output;
+  std::string answer;
+  int status;
+  std::string standardOutput;
+  std::string standardError;
+  std::string reportName;  // empty: no report file
+  std::string report;
+};
+void PrintTo(const ConventionCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ConventionVerdict : public WindowsChecker,
+                          public ::testing::WithParamInterface<ConventionCase> {};
+
+TEST_P(ConventionVerdict, ReachesTheJudge) {
+  const ConventionCase& c = GetParam();
+  Write("in", "1\r\n");
+  Write("out", Cp866(c.output));
+  Write("ans", Cp866(c.answer));
+  fs::create_directories(directory_ / "feedback");
+  WineCommand command{.arguments = c.arguments, .programFile = ConventionPath(c.program)};
+  if (c.outputOnStandardInput) command.inputFile = (directory_ / "out").string();
+  const WineRun run = RunWithoutConsole(command, directory_.string());
+  EXPECT_EQ(run.status, c.status);
+  EXPECT_EQ(run.output, c.standardOutput);
+  EXPECT_EQ(run.error, c.standardError);
+  if (!c.reportName.empty()) {
+    EXPECT_EQ(Read(c.reportName), c.report);
+  }
+}
+
+const std::string kWrongMessage = "WA Неверный ответ неверный ответ";
+const std::string kTooLong = "ОШИБКА Слишком длинная строка во входном файле (ans)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Judges, ConventionVerdict,
+    ::testing::Values(
+        ConventionCase{"PackageAccepts",
+                       "checker-package",
+                       {"in", "ans", "feedback", "flagA"},
+                       true,
+                       "1.0009\n",
+                       "1\n",
+                       42,
+                       "",
+                       "ok\n",
+                       "feedback/judgemessage.txt",
+                       "ok\n"},
+        ConventionCase{"PackageRejects",
+                       "checker-package",
+                       {"in", "ans", "feedback/"},
+                       true,
+                       "1.0011\n",
+                       "1\n",
+                       43,
+                       "",
+                       kWrongMessage + "\n",
+                       "feedback/judgemessage.txt",
+                       kWrongMessage + "\n"},
+        ConventionCase{"PackageFailure",
+                       "checker-package",
+                       {"in", "ans", "feedback"},
+                       true,
+                       "1\n",
+                       std::string(256, '1') + "\n",
+                       1,
+                       "",
+                       kTooLong + "\n",
+                       "feedback/judgemessage.txt",
+                       kTooLong + "\n"},
+        ConventionCase{"TestlibXmlReport",
+                       "checker-testlib",
+                       {"--testset", "tests", "in", "out", "ans", "report", "-appes"},
+                       false,
+                       "1.0011\n",
+                       "1\n",
+                       1,
+                       "",
+                       "wrong answer " + kWrongMessage + "\n",
+                       "report",
+                       "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = "
+                       "\"wrong-answer\">" +
+                           Converted("CP1251", kWrongMessage) + "</result>\n"},
+        ConventionCase{"TestlibPlainReport",
+                       "checker-testlib",
+                       {"in", "out", "ans", "report"},
+                       false,
+                       "7\n8\n",
+                       "7\n",
+                       2,
+                       "",
+                       "wrong output format PE Неверный формат вывода Лишняя информация в "
+                       "выходном файле\n",
+                       "report",
+                       "PE Неверный формат вывода Лишняя информация в выходном файле"},
+        ConventionCase{"TestlibFailure",
+                       "checker-testlib",
+                       {"in", "out", "ans"},
+                       false,
+                       "1\n",
+                       std::string(256, '1') + "\n",
+                       3,
+                       "",
+                       "FAIL " + kTooLong + "\n",
+                       "",
+                       ""},
+        ConventionCase{"CmsAccepts",
+                       "checker-cms",
+                       {"in", "ans", "out"},
+                       false,
+                       "12.5\n",
+                       "12.5004\n",
+                       0,
+                       "1.0\n",
+                       "translate:success\n",
+                       "",
+                       ""},
+        ConventionCase{"CmsRejects",
+                       "checker-cms",
+                       {"in", "ans", "out", "batch"},
+                       false,
+                       "1.0011\n",
+                       "1\n",
+                       0,
+                       "0.0\n",
+                       kWrongMessage + "\n",
+                       "",
+                       ""},
+        ConventionCase{"EjudgeWrongAnswer",
+                       "checker-ejudge",
+                       {"in", "out", "ans"},
+                       false,
+                       "1.0011\n",
+                       "1\n",
+                       5,
+                       "",
+                       kWrongMessage + "\n",
+                       "",
+                       ""},
+        ConventionCase{"EjudgePresentationError",
+                       "checker-ejudge",
+                       {"in", "out", "ans", "info"},
+                       false,
+                       "добраться невозможно\nx\n",
+                       "добраться невозможно\n",
+                       4,
+                       "",
+                       "PE Неверный формат вывода Лишняя информация в выходном файле\n",
+                       "",
+                       ""},
+        ConventionCase{"EjudgeFailure",
+                       "checker-ejudge",
+                       {"in", "out", "ans"},
+                       false,
+                       "1\n",
+                       std::string(256, '1') + "\n",
+                       6,
+                       "",
+                       kTooLong + "\n",
+                       "",
+                       ""}),
+    CaseName());
 
 }  // namespace

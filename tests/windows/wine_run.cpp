@@ -124,6 +124,11 @@ std::string CheckerPath() {
   return Environment("CHECKER_EXE");
 }
 
+std::string ConventionPath(const std::string& program) {
+  std::string path = CheckerPath();
+  return path.substr(0, path.find_last_of('/') + 1) + program + ".exe";
+}
+
 std::string DriverPath() {
   return Environment("CHECKER_DRIVER");
 }
@@ -136,8 +141,10 @@ WineRun RunWithoutConsole(const WineCommand& command, const std::string& directo
   pid_t child = fork();
   if (child == 0) {
     setsid();
-    int null = open("/dev/null", O_RDONLY);
-    dup2(null, 0);
+    const char* input = command.inputFile.empty() ? "/dev/null" : command.inputFile.c_str();
+    int inputFile = open(input, O_RDONLY);
+    if (inputFile < 0) _exit(122);
+    dup2(inputFile, 0);
     dup2(output[1], 1);
     dup2(error[1], 2);
     StartWine(command, directory);

@@ -23,14 +23,17 @@ struct WineCommand {
   std::string consoleAttribute{};        // for the launcher: hex text attribute set first
   std::string heldFile{};  // for the launcher: "w:NAME", "r:NAME" or "x:NAME" held open
   std::vector<std::string> environment{};  // NAME=value entries added for the program
+  std::string inputFile{};  // without a console: standard input from this file, not /dev/null
 };
 
-// The checker and the framework's verdict driver, cross-built.
+// The checker and the framework's verdict driver, cross-built; the executable of another calling
+// convention beside the checker (`checker-package` and so on).
 std::string CheckerPath();
+std::string ConventionPath(const std::string& program);
 std::string DriverPath();
 
-// Standard input from /dev/null, output and error into pipes, in a new session without a
-// controlling terminal, in directory `directory`.
+// Standard input from /dev/null (or the command's input file), output and error into pipes, in a
+// new session without a controlling terminal, in directory `directory`.
 WineRun RunWithoutConsole(const WineCommand& command, const std::string& directory);
 
 // On a new pseudo-terminal with LC_ALL=C.UTF-8 and TERM=xterm; with `outputToPipe` standard
