@@ -1,22 +1,31 @@
 #!/bin/sh
-# The problem package of examples/package verified by problemtools, the package format's own
-# client, with checker-package as its output validator: no errors (the judges' answers accepted,
-# the accepted submissions accepted, the wrong ones rejected), and the submission that cuts the
-# distance to two decimals rejected first on the test where it is exactly 0.001 off.
-#   problemtools_test.sh <checker-package> <problem package> <problemtools archive>
-# Given checker-package.cpp, the single-file source, the validator is that file alone in a copy of
-# the package, and problemtools compiles it by its own command.
-# Exits with 77, a skip, where the archive or what problemtools needs is missing.
+# A problem package verified by problemtools, the package format's own client: no errors (the
+# judges' answers accepted, the accepted submissions accepted, the wrong ones rejected), and the
+# submission that cuts the distance to two decimals rejected first on the test where it is exactly
+# 0.001 off.
+#   problemtools_test.sh <problem package> <problemtools archive> [<checker-package>]
+# The package is the one the build writes (examples/package with checker-package.cpp and the
+# `build` script that compiles it), verified as it is; given an executable checker-package, a copy
+# of it whose validator runs that executable instead.
+# Exits with 77, a skip, where the archive is missing (a clone without ../shared) or, outside CI,
+# where what problemtools needs is missing; under CI=true the latter fails.
 set -u
-checker=$(realpath "$1")  # the validator's build script runs in a directory of its own
-package=$(realpath "$2")
-archive=$3
+package=$(realpath "$1")
+archive=$2
+checker=${3:+$(realpath "$3")}
 
 skip() {
+  if [ "${CI:-}" = true ]; then
+    echo "FAILED: $* (CI=true with ../shared present: no skips)"
+    exit 1
+  fi
   echo "SKIPPED: $*"
   exit 77
 }
-[ -f "$archive" ] || skip "no problemtools archive at $archive (it comes in ../shared/tools)"
+if [ ! -f "$archive" ]; then
+  echo "SKIPPED: no problemtools archive at $archive (it comes with ../shared/tools)"
+  exit 77
+fi
 [ -x /usr/bin/python3 ] || skip "problemtools needs /usr/bin/python3 (Debian's python3)"
 /usr/bin/python3 -c 'import yaml' 2>/dev/null ||
   skip "problemtools needs Python's yaml module (Debian's python3-yaml)"
@@ -26,15 +35,16 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 tar -xzf "$archive" -C "$work" || exit 1
 cd "$work"/problemtools-* || exit 1
-case $checker in
-  *.cpp)
-    cp -R "$package" "$work/package" || exit 1
-    package=$work/package
-    validator=$package/output_validators/checker
-    rm -rf "$validator" && mkdir "$validator" && cp "$checker" "$validator/" || exit 1
-    ;;
-esac
-CHECKER_PACKAGE=$checker PYTHONPATH=. TMPDIR=$work /usr/bin/python3 -m problemtools.verifyproblem \
+if [ -n "$checker" ]; then
+  cp -R "$package" "$work/package" || exit 1
+  package=$work/package
+  validator=$package/output_validators/checker
+  rm -rf "$validator" && mkdir "$validator" || exit 1
+  printf '#!/bin/sh\ncp "%s" checker-package\n' "$checker" >"$validator/build"
+  printf '#!/bin/sh\nexec "$(dirname "$0")/checker-package" "$@"\n' >"$validator/run"
+  chmod 755 "$validator/build" "$validator/run"
+fi
+PYTHONPATH=. TMPDIR=$work /usr/bin/python3 -m problemtools.verifyproblem \
   "$package" -p config validators data submissions -j 4 >"$work/report" 2>&1
 status=$?
 cat "$work/report"

@@ -1,0 +1,44 @@
+# The problem package of examples/package as a judge imports it: a copy whose output validator is
+# the single-file checker-package.cpp beside the `build` script that compiles it, both in
+# output_validators/checker/, so that problemtools and DOMjudge build the validator themselves
+# (DOMjudge keeps the executable bit of no file but `build` and `run`: a prebuilt validator would
+# arrive unable to run). Written by every build:
+#   <build dir>/package/       the package as a directory (problemtools verifies it)
+#   <build dir>/package.zip    the same files at the top of a zip, to import in DOMjudge
+# Included from the top-level CMakeLists.txt after the `single` target, whose source it copies.
+set(CHECKER_PROBLEM_PACKAGE_DIR ${PROJECT_BINARY_DIR}/package)
+set(CHECKER_PROBLEM_PACKAGE_ZIP ${PROJECT_BINARY_DIR}/package.zip)
+
+set(package_source ${PROJECT_SOURCE_DIR}/examples/package)
+file(GLOB_RECURSE package_files RELATIVE ${package_source} CONFIGURE_DEPENDS ${package_source}/*)
+list(SORT package_files)
+list(FILTER package_files EXCLUDE REGEX "^output_validators/")
+set(package_copies)
+foreach(file IN LISTS package_files)
+  list(APPEND package_copies ${package_source}/${file})
+endforeach()
+# The validator: the build script of examples/package and the generated source, nothing else
+# (no executable a checkout may have left there).
+list(APPEND package_files output_validators/checker/build)
+set(package_validator output_validators/checker/checker-package.cpp)
+
+add_custom_command(OUTPUT ${CHECKER_PROBLEM_PACKAGE_ZIP}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${CHECKER_PROBLEM_PACKAGE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${package_source} ${CHECKER_PROBLEM_PACKAGE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${CHECKER_PROBLEM_PACKAGE_DIR}/output_validators
+  COMMAND ${CMAKE_COMMAND} -E make_directory
+          ${CHECKER_PROBLEM_PACKAGE_DIR}/output_validators/checker
+  COMMAND ${CMAKE_COMMAND} -E copy ${package_source}/output_validators/checker/build
+          ${CHECKER_PROBLEM_PACKAGE_DIR}/output_validators/checker/build
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/single/checker-package.cpp
+          ${CHECKER_PROBLEM_PACKAGE_DIR}/${package_validator}
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${CHECKER_PROBLEM_PACKAGE_ZIP}
+  COMMAND ${CMAKE_COMMAND} -E chdir ${CHECKER_PROBLEM_PACKAGE_DIR}
+          ${CMAKE_COMMAND} -E tar cf ${CHECKER_PROBLEM_PACKAGE_ZIP} --format=zip
+          ${package_files} ${package_validator}
+  DEPENDS ${package_copies} ${package_source}/output_validators/checker/build
+          ${PROJECT_BINARY_DIR}/single/checker-package.cpp
+  COMMENT "Writing the problem package package.zip"
+  VERBATIM)
+add_custom_target(problem-package ALL DEPENDS ${CHECKER_PROBLEM_PACKAGE_ZIP})
+add_dependencies(problem-package single)
