@@ -22,7 +22,9 @@ bool WithinTolerance(Extended a, Extended b) {
 
 [[noreturn]] void CheckAnswer() {
   const ShortString outputLine = outputStream.ReadLine();
-  const ShortString answerLine = answerStream.ReadLine();
+  // Nothing of the answer after its first line counts: its line end is left unread, so the block
+  // that holds it is the last one read.
+  const ShortString answerLine = answerStream.ReadToken(CharSet{}, LineEndSet);
   const ShortString phrase = messages::kImpossiblePhrase;
   const ShortString quotedPhrase = ShortString("\"") + phrase + "\"";
 

@@ -6,7 +6,7 @@
 #   CHECKER_EXECUTABLE_<name>  the executable's file name for each convention
 set(CHECKER_PORTABLE_SOURCES
   framework/common.cpp
-  framework/code_page.cpp
+  platform/code_page.cpp
   framework/stream.cpp
   framework/startup.cpp
   framework/verdict.cpp

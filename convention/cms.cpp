@@ -5,8 +5,8 @@
 // writes no score, which CMS takes as an evaluation error.
 #include <cstring>
 
-#include "convention/convention.h"
 #include "convention/message.h"
+#include "framework/convention.h"
 
 namespace checker {
 
@@ -38,15 +38,17 @@ void MakeShowable(ReportText* text) {
 
 }  // namespace
 
-bool ReadJudgedFileNames(const CommandLine& line, JudgedFileNames* names) {
+bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
   if (line.count != 3 && line.count != 4) return false;
-  *names = {line.arguments[1], line.arguments[3], line.arguments[2]};
+  invocation->files = {line.arguments[1], line.arguments[3], line.arguments[2]};
   return true;
 }
 
-int DeliverVerdict(const Verdict& verdict) {
+int DeliverVerdict(const Invocation& /*invocation*/, const Verdict& verdict,
+                   const JudgedFiles& /*judged*/) {
   ReportText message;
-  if (verdict.number == ResultOk) {
+  const bool accepted = verdict.kind == VerdictKind::Accepted;
+  if (accepted) {
     message.Append("translate:success");
   } else {
     AppendVerdictMessage(verdict, CharacterSet::Utf8, &message);
@@ -54,7 +56,7 @@ int DeliverVerdict(const Verdict& verdict) {
   }
   message.Append('\n');
   if (!verdict.IsFailure()) {
-    const char* score = verdict.number == ResultOk ? "1.0\n" : "0.0\n";
+    const char* score = accepted ? "1.0\n" : "0.0\n";
     WriteStandardOutput(score, std::strlen(score));
   }
   WriteStandardError(message.Data(), message.Length());

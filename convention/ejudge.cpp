@@ -3,8 +3,8 @@
 // directories, each passed only with its own option, are ignored. Exit status 0 OK, 4
 // presentation error, 5 wrong answer (a partial score too: this checker gives no score), 6 a
 // failure of the check; the message goes to standard error, which ejudge keeps in the check log.
-#include "convention/convention.h"
 #include "convention/message.h"
+#include "framework/convention.h"
 
 namespace checker {
 
@@ -18,24 +18,28 @@ constexpr int kCheckFailed = 6;
 
 }  // namespace
 
-bool ReadJudgedFileNames(const CommandLine& line, JudgedFileNames* names) {
+bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
   if (line.count < 3 || line.count > 6) return false;
-  *names = {line.arguments[1], line.arguments[2], line.arguments[3]};
+  invocation->files = {line.arguments[1], line.arguments[2], line.arguments[3]};
   return true;
 }
 
-int DeliverVerdict(const Verdict& verdict) {
+int DeliverVerdict(const Invocation& /*invocation*/, const Verdict& verdict,
+                   const JudgedFiles& /*judged*/) {
   ReportOnStandardError("", verdict);
-  switch (verdict.number) {
-    case ResultOk:
+  switch (verdict.kind) {
+    case VerdictKind::Accepted:
       return 0;
-    case ResultPresentationError:
+    case VerdictKind::AcceptedWithMoreOutput:
+    case VerdictKind::PresentationError:
       return kPresentationError;
-    case ResultFailure:
+    case VerdictKind::Failure:
       return kCheckFailed;
-    default:
-      return kWrongAnswer;
+    case VerdictKind::WrongAnswer:
+    case VerdictKind::PartialScore:
+      break;
   }
+  return kWrongAnswer;
 }
 
 }  // namespace checker

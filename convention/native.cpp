@@ -3,7 +3,7 @@
 // tone of a failure, the comment line) and the exit status is the result number; with one, the
 // verdict goes there as three keyed lines and the exit status is 0. A failure always shows on the
 // console, never in the result file, and exits with 5.
-#include "convention/convention.h"
+#include "framework/convention.h"
 #include "framework/messages.h"
 #include "framework/report.h"
 #include "platform/console.h"
@@ -15,15 +15,35 @@ const char kUsageParameters[] = " <input file> <output file> <answer file> [<res
 
 namespace {
 
+// Colours of the PC text palette.
 constexpr int kCommentColour = 7;
+constexpr int kOkColour = 10;
+constexpr int kExtraOutputColour = 11;
+constexpr int kErrorColour = 12;
+constexpr int kPartialColour = 14;
 constexpr int kToneHertz = 100;
 constexpr int kToneMilliseconds = 30;
 
-// The fourth argument; empty or null: no result file.
-const char* resultFileName = nullptr;
+// The colour the verdict's description is shown in.
+int ColourOf(VerdictKind kind) {
+  switch (kind) {
+    case VerdictKind::Accepted:
+      return kOkColour;
+    case VerdictKind::AcceptedWithMoreOutput:
+      return kExtraOutputColour;
+    case VerdictKind::PartialScore:
+      return kPartialColour;
+    case VerdictKind::WrongAnswer:
+    case VerdictKind::PresentationError:
+    case VerdictKind::Failure:
+      break;
+  }
+  return kErrorColour;
+}
 
-bool HasResultFile() {
-  return resultFileName != nullptr && resultFileName[0] != '\0';
+// The fourth argument; empty or null: no result file.
+bool HasResultFile(const Invocation& invocation) {
+  return invocation.resultFileName != nullptr && invocation.resultFileName[0] != '\0';
 }
 
 void ShowText(const ShortString& text) {
@@ -31,15 +51,15 @@ void ShowText(const ShortString& text) {
 }
 
 void Show(const Verdict& verdict) {
-  SetConsoleColour(verdict.colour);
+  SetConsoleColour(ColourOf(verdict.kind));
   ShowText(verdict.description);
-  if (verdict.tone) SoundTone(kToneHertz, kToneMilliseconds);
+  if (verdict.IsFailure()) SoundTone(kToneHertz, kToneMilliseconds);
   SetConsoleColour(kCommentColour);
   ShowText(ShortString(" ") + verdict.comment + " " + "\r\n");
 }
 
 // Three keyed lines, each ended by CR LF, written in one piece.
-bool WriteResultFile(const Verdict& verdict) {
+bool WriteResultFile(const char* path, const Verdict& verdict, const JudgedFiles& judged) {
   ReportText text;
   auto line = [&](const char* key, const ShortString& value) {
     text.Append(key);
@@ -49,25 +69,26 @@ bool WriteResultFile(const Verdict& verdict) {
   line(".Result Number = ", DecimalText(verdict.number));
   line(".Result Description = ", verdict.description);
   line(".Check Comments = ", verdict.comment);
-  return WriteReport(resultFileName, text);
+  return WriteReport(path, text, judged);
 }
 
 }  // namespace
 
-bool ReadJudgedFileNames(const CommandLine& line, JudgedFileNames* names) {
+bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
   if (line.count != 3 && line.count != 4) return false;
-  resultFileName = line.count == 4 ? line.arguments[4] : nullptr;
-  *names = {line.arguments[1], line.arguments[2], line.arguments[3]};
+  invocation->files = {line.arguments[1], line.arguments[2], line.arguments[3]};
+  invocation->resultFileName = line.count == 4 ? line.arguments[4] : nullptr;
   return true;
 }
 
-int DeliverVerdict(const Verdict& verdict) {
-  if (verdict.IsFailure() || !HasResultFile()) {
+int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
+                   const JudgedFiles& judged) {
+  if (verdict.IsFailure() || !HasResultFile(invocation)) {
     Show(verdict);
     return static_cast<unsigned char>(verdict.number);
   }
-  if (WriteResultFile(verdict)) return 0;
-  Show(FailureVerdict(messages::kCannotWriteResult + ShortString(resultFileName)));
+  if (WriteResultFile(invocation.resultFileName, verdict, judged)) return 0;
+  Show(FailureVerdict(messages::kCannotWriteResult + ShortString(invocation.resultFileName)));
   return ResultFailure;
 }
 

@@ -7,8 +7,8 @@
 // since failure messages name the jury's files. Flags after the directory are ignored.
 #include <cstring>
 
-#include "convention/convention.h"
 #include "convention/message.h"
+#include "framework/convention.h"
 #include "framework/messages.h"
 
 namespace checker {
@@ -22,11 +22,9 @@ constexpr int kRejected = 43;
 constexpr int kJudgeError = 1;
 constexpr char kJudgeMessage[] = "judgemessage.txt";
 
-const char* feedbackDirectory = nullptr;
-
 // The feedback directory joined with the file name by one '/', whether or not it ends in one;
 // false for an empty name (no directory at all, not the root) or a path that does not fit.
-bool JudgeMessagePath(char (&path)[8192]) {
+bool JudgeMessagePath(const char* feedbackDirectory, char (&path)[8192]) {
   const std::size_t directory = std::strlen(feedbackDirectory);
   if (directory == 0) return false;
   const bool separated = feedbackDirectory[directory - 1] == '/';
@@ -40,28 +38,40 @@ bool JudgeMessagePath(char (&path)[8192]) {
 
 }  // namespace
 
-bool ReadJudgedFileNames(const CommandLine& line, JudgedFileNames* names) {
+bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
   if (line.count < 3) return false;
-  feedbackDirectory = line.arguments[3];
-  *names = {line.arguments[1], nullptr, line.arguments[2]};
+  invocation->files = {line.arguments[1], nullptr, line.arguments[2]};
+  invocation->feedbackDirectory = line.arguments[3];
   return true;
 }
 
-int DeliverVerdict(const Verdict& verdict) {
+int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
+                   const JudgedFiles& judged) {
   ReportOnStandardError("", verdict);
+  const char* feedbackDirectory = invocation.feedbackDirectory;
   if (feedbackDirectory == nullptr) return kJudgeError;  // the usage failure: no directory named
   ReportText message;
   AppendVerdictMessage(verdict, CharacterSet::Utf8, &message);
   message.Append('\n');
   static char path[8192];
-  const bool named = JudgeMessagePath(path);
-  if (!named || !WriteReport(path, message)) {
+  const bool named = JudgeMessagePath(feedbackDirectory, path);
+  if (!named || !WriteReport(path, message, judged)) {
     const ShortString name = named ? path : feedbackDirectory;
     ReportOnStandardError("", FailureVerdict(messages::kCannotWriteResult + name));
     return kJudgeError;
   }
-  if (verdict.IsFailure()) return kJudgeError;
-  return verdict.number == ResultOk ? kAccepted : kRejected;
+  switch (verdict.kind) {
+    case VerdictKind::Accepted:
+      return kAccepted;
+    case VerdictKind::Failure:
+      return kJudgeError;
+    case VerdictKind::AcceptedWithMoreOutput:
+    case VerdictKind::WrongAnswer:
+    case VerdictKind::PresentationError:
+    case VerdictKind::PartialScore:
+      break;
+  }
+  return kRejected;
 }
 
 }  // namespace checker

@@ -6,8 +6,8 @@
 // with -appes the XML result in windows-1251.
 #include <cstring>
 
-#include "convention/convention.h"
 #include "convention/message.h"
+#include "framework/convention.h"
 #include "framework/messages.h"
 
 namespace checker {
@@ -19,9 +19,6 @@ namespace {
 
 constexpr int kFail = 3;
 constexpr int kPoints = 7;
-
-const char* reportFileName = nullptr;
-bool appes = false;
 
 bool Equal(const char* a, const char* b) {
   return std::strcmp(a, b) == 0;
@@ -43,18 +40,20 @@ struct Outcome {
 };
 
 Outcome OutcomeOf(const Verdict& verdict) {
-  switch (verdict.number) {
-    case ResultOk:
+  switch (verdict.kind) {
+    case VerdictKind::Accepted:
       return {0, "ok", "accepted"};
-    case ResultWrongAnswer:
+    case VerdictKind::WrongAnswer:
       return {1, "wrong answer", "wrong-answer"};
-    case ResultPresentationError:
+    case VerdictKind::AcceptedWithMoreOutput:
+    case VerdictKind::PresentationError:
       return {2, "wrong output format", "presentation-error"};
-    case ResultFailure:
-      return {kFail, "FAIL", "fail"};
-    default:
+    case VerdictKind::PartialScore:
       return {kPoints, "points", "points"};
+    case VerdictKind::Failure:
+      break;
   }
+  return {kFail, "FAIL", "fail"};
 }
 
 // The outcome's word, then the score for points, then a blank.
@@ -111,14 +110,15 @@ void AppendXml(const Verdict& verdict, ReportText* text) {
   text->Append("</result>\n");
 }
 
-bool WriteTheReport(const Verdict& verdict) {
+bool WriteTheReport(const Invocation& invocation, const Verdict& verdict,
+                    const JudgedFiles& judged) {
   ReportText text;
-  if (appes) {
+  if (invocation.xmlReport) {
     AppendXml(verdict, &text);
   } else {
     AppendVerdictMessage(verdict, CharacterSet::Utf8, &text);
   }
-  return WriteReport(reportFileName, text);
+  return WriteReport(invocation.resultFileName, text, judged);
 }
 
 void ReportOutcome(const Verdict& verdict) {
@@ -131,7 +131,7 @@ void ReportOutcome(const Verdict& verdict) {
 
 }  // namespace
 
-bool ReadJudgedFileNames(const CommandLine& line, JudgedFileNames* names) {
+bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
   int first = 1;
   while (first + 1 <= line.count &&
          (Equal(line.arguments[first], "--testset") || Equal(line.arguments[first], "--group"))) {
@@ -141,17 +141,18 @@ bool ReadJudgedFileNames(const CommandLine& line, JudgedFileNames* names) {
   if (count < 3 || count > 5) return false;
   if (count == 5 && !EqualIgnoringCase(line.arguments[first + 4], "-appes")) return false;
   const char* const* arguments = line.arguments + first;
-  reportFileName = count >= 4 ? arguments[3] : nullptr;
-  appes = count == 5;
-  *names = {arguments[0], arguments[1], arguments[2]};
+  invocation->files = {arguments[0], arguments[1], arguments[2]};
+  invocation->resultFileName = count >= 4 ? arguments[3] : nullptr;  // the report
+  invocation->xmlReport = count == 5;
   return true;
 }
 
-int DeliverVerdict(const Verdict& verdict) {
-  const bool hasReport = reportFileName != nullptr && reportFileName[0] != '\0';
-  if (hasReport && !WriteTheReport(verdict)) {
-    const Verdict failure =
-        FailureVerdict(messages::kCannotWriteResult + ShortString(reportFileName));
+int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
+                   const JudgedFiles& judged) {
+  const char* report = invocation.resultFileName;
+  const bool hasReport = report != nullptr && report[0] != '\0';
+  if (hasReport && !WriteTheReport(invocation, verdict, judged)) {
+    const Verdict failure = FailureVerdict(messages::kCannotWriteResult + ShortString(report));
     ReportOutcome(failure);
     return kFail;
   }

@@ -1,7 +1,6 @@
 // Report texts and report files.
 #include "framework/report.h"
 
-#include "framework/stream.h"
 #include "platform/report_file.h"
 
 namespace checker {
@@ -24,10 +23,8 @@ void ReportText::AppendConverted(CharacterSet to, const char* bytes, std::size_t
   }
 }
 
-bool WriteReport(const char* path, const ReportText& text) {
-  const FileIdentity judged[] = {inputStream.Identity(), outputStream.Identity(),
-                                 answerStream.Identity()};
-  return WriteReportFile(path, text.Data(), text.Length(), judged, 3);
+bool WriteReport(const char* path, const ReportText& text, const JudgedFiles& judged) {
+  return WriteReportFile(path, text.Data(), text.Length(), judged.identities, 3);
 }
 
 }  // namespace checker

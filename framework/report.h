@@ -4,8 +4,9 @@
 
 #include <cstddef>
 
-#include "framework/code_page.h"
 #include "framework/common.h"
+#include "platform/code_page.h"
+#include "platform/file.h"
 
 namespace checker {
 
@@ -28,8 +29,14 @@ class ReportText {
   std::size_t length_ = 0;
 };
 
-// Creates or replaces the file at `path` with the text, unless it is one of the three judged
-// files however it is named or a FIFO no one reads; false when refused or not written whole.
-bool WriteReport(const char* path, const ReportText& text);
+// The three judged files as the system knows them (input, output, answer), for the report files
+// that must never replace one of them however they are named.
+struct JudgedFiles {
+  FileIdentity identities[3];
+};
+
+// Creates or replaces the file at `path` with the text, unless it is one of the `judged` files
+// however it is named or a FIFO no one reads; false when refused or not written whole.
+bool WriteReport(const char* path, const ReportText& text, const JudgedFiles& judged);
 
 }  // namespace checker

@@ -1,11 +1,12 @@
-// Start-up: the command line is checked and the three judged files are opened.
+// Start-up: the command line is read by the convention and the three judged files are opened.
 #include "framework/startup.h"
 
-#include "convention/convention.h"
 #include "framework/messages.h"
 #include "framework/stream.h"
 
 namespace checker {
+
+Invocation invocation;
 
 namespace {
 
@@ -23,13 +24,14 @@ ShortString ProgramName(const char* path) {
 
 void StartJudging(int argc, char** argv) {
   const CommandLine line = StartProcess(argc, argv);
-  JudgedFileNames names;
-  if (!ReadJudgedFileNames(line, &names)) {
+  Invocation read;
+  if (!ReadInvocation(line, &read)) {
     Conclude(messages::kUsage + ProgramName(line.arguments[0]) + kUsageParameters, ResultFailure);
   }
-  inputStream.Open(names.input, InputRole);
-  outputStream.Open(names.output, OutputRole);
-  answerStream.Open(names.answer, AnswerRole);
+  invocation = read;
+  inputStream.Open(invocation.files.input, InputRole);
+  outputStream.Open(invocation.files.output, OutputRole);
+  answerStream.Open(invocation.files.answer, AnswerRole);
 }
 
 }  // namespace checker

@@ -14,7 +14,6 @@ JudgeStream answerStream;
 
 namespace {
 
-constexpr unsigned char kEndOfFileByte = 26;
 // What a stream read from standard input is called in messages.
 constexpr char kStandardInputName[] = "<standard input>";
 
@@ -84,13 +83,13 @@ void JudgeStream::Open(const char* name, StreamRole streamRole) {
   role = streamRole;
   sawEnd_ = false;
   position_ = length_ = 0;
-  OpenOutcome outcome = name != nullptr ? OpenFile(name, &file_) : OpenStandardInput(&file_);
+  FileFacts facts;
+  OpenOutcome outcome =
+      name != nullptr ? OpenFile(name, &file_, &facts) : OpenStandardInput(&file_, &facts);
   if (outcome == OpenOutcome::Opened) {
     isOpen = true;
-    std::int64_t size = 0;
-    if (!MeasureFile(file_, &size))
-      Conclude(messages::kOpenError + ShortString(fileName), ResultFailure);
-    byteSize = static_cast<std::int32_t>(size);
+    identity_ = facts.identity;
+    byteSize = static_cast<std::int32_t>(facts.size);
     SetEndState(false);
     Advance();
     return;
@@ -109,10 +108,6 @@ void JudgeStream::Open(const char* name, StreamRole streamRole) {
 void JudgeStream::Close() {
   if (isOpen) CloseFile(file_);
   isOpen = false;
-}
-
-FileIdentity JudgeStream::Identity() const {
-  return isOpen ? IdentifyFile(file_) : FileIdentity{};
 }
 
 void JudgeStream::StreamFailure(const ShortString& m, ResultNumber n) const {

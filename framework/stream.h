@@ -15,8 +15,10 @@ namespace checker {
 
 enum StreamRole : std::uint8_t { InputRole = 0, OutputRole = 1, AnswerRole = 2 };
 
+// The byte that ends a judged file: nothing after it is ever read.
+constexpr unsigned char kEndOfFileByte = 26;
 // The lookahead of a stream at its end.
-constexpr unsigned char EndMarker = 26;
+constexpr unsigned char EndMarker = kEndOfFileByte;
 
 class JudgeStream {
  public:
@@ -55,17 +57,16 @@ class JudgeStream {
   // Consumes blanks, tabs, CR and LF; then whether the stream is at its end.
   bool AtEndAfterBlanks();
 
-  // The file being read, for the report files that must never replace it; unknown when the
-  // stream is not open.
-  FileIdentity Identity() const;
+  // The file being read, as the system identified it at open, for the report files that must
+  // never replace it; unknown when the stream is not open.
+  FileIdentity Identity() const { return isOpen ? identity_ : FileIdentity{}; }
 
-  const char* fileName = nullptr;
+ private:
+  const char* fileName = nullptr;  // as passed, or what standard input is called
   StreamRole role = InputRole;
   unsigned char lookahead = 0;
   bool isOpen = false;
-  std::int32_t byteSize = 0;
-
- private:
+  std::int32_t byteSize = 0;  // measured at open
   // Makes the buffer hold at least one unread byte; false at the end of the file. A read error
   // ends the run.
   bool Fill();
@@ -73,6 +74,7 @@ class JudgeStream {
   bool AtFileEnd();
 
   FileHandle file_;
+  FileIdentity identity_;
   bool sawEnd_ = false;
   std::size_t position_ = 0;
   std::size_t length_ = 0;

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "framework/code_page.h"
 #include "framework/common.h"
+#include "platform/code_page.h"
 
 namespace checker {
 

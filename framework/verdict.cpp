@@ -1,19 +1,15 @@
 // Decides the verdict from a comment and a result number, and ends the run with it.
 #include "framework/verdict.h"
 
-#include "convention/convention.h"
+#include "framework/convention.h"
 #include "framework/messages.h"
+#include "framework/startup.h"
 #include "framework/stream.h"
 #include "platform/process.h"
 
 namespace checker {
 
 namespace {
-
-constexpr int kOkColour = 10;
-constexpr int kExtraOutputColour = 11;
-constexpr int kErrorColour = 12;
-constexpr int kPartialColour = 14;
 
 Verdict Decide(const ShortString& comment, ResultNumber n) {
   Verdict verdict;
@@ -22,22 +18,22 @@ Verdict Decide(const ShortString& comment, ResultNumber n) {
   switch (n) {
     case ResultOk:
       if (outputStream.AtEndAfterBlanks()) {
+        verdict.kind = VerdictKind::Accepted;
         verdict.description = messages::kOk;
-        verdict.colour = kOkColour;
       } else {
+        verdict.kind = VerdictKind::AcceptedWithMoreOutput;
         verdict.number = ResultPresentationError;
         verdict.description = messages::kPresentationError;
         verdict.comment = messages::kExtraOutput;
-        verdict.colour = kExtraOutputColour;
       }
       return verdict;
     case ResultWrongAnswer:
+      verdict.kind = VerdictKind::WrongAnswer;
       verdict.description = messages::kWrongAnswer;
-      verdict.colour = kErrorColour;
       return verdict;
     case ResultPresentationError:
+      verdict.kind = VerdictKind::PresentationError;
       verdict.description = messages::kPresentationError;
-      verdict.colour = kErrorColour;
       return verdict;
     case 3:
     case 4:
@@ -45,10 +41,10 @@ Verdict Decide(const ShortString& comment, ResultNumber n) {
     case ResultFailure:
       return FailureVerdict(comment);
     default:
+      verdict.kind = VerdictKind::PartialScore;
       verdict.description = messages::kPartialPrefix;
       if (n != ResultPartialBase) verdict.description.Append(DecimalText(n - ResultPartialBase));
       verdict.description.Append(messages::kPartialSuffix);
-      verdict.colour = kPartialColour;
       return verdict;
   }
 }
@@ -57,17 +53,18 @@ Verdict Decide(const ShortString& comment, ResultNumber n) {
 
 Verdict FailureVerdict(const ShortString& comment) {
   Verdict verdict;
+  verdict.kind = VerdictKind::Failure;
   verdict.number = ResultFailure;
   verdict.description = messages::kFailure;
   verdict.comment = comment;
-  verdict.colour = kErrorColour;
-  verdict.tone = true;
   return verdict;
 }
 
 void Conclude(const ShortString& comment, ResultNumber n) {
   const Verdict verdict = Decide(comment, n);
-  const int status = DeliverVerdict(verdict);
+  const JudgedFiles judged = {
+      {inputStream.Identity(), outputStream.Identity(), answerStream.Identity()}};
+  const int status = DeliverVerdict(invocation, verdict, judged);
   if (!verdict.IsFailure()) {
     inputStream.Close();
     outputStream.Close();

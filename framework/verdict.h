@@ -1,5 +1,5 @@
-// The end of every run. The verdict is decided here as a value (result number, description,
-// comment, colour, tone); the program's calling convention then delivers it and names the exit
+// The end of every run. The verdict is decided here as a value (its kind, result number,
+// description and comment); the program's calling convention then delivers it and names the exit
 // status, and the process ends.
 #pragma once
 
@@ -7,21 +7,31 @@
 
 namespace checker {
 
+// What the verdict says, whatever the judge calls it. An accepted answer with more output behind
+// it is a presentation error to every judge; only the checker's own console shows it apart.
+enum class VerdictKind : std::uint8_t {
+  Accepted,
+  AcceptedWithMoreOutput,
+  WrongAnswer,
+  PresentationError,
+  PartialScore,
+  Failure,
+};
+
 struct Verdict {
+  VerdictKind kind = VerdictKind::Accepted;
   // The final result number: 0 accepted, 1 wrong answer, 2 presentation error, 5 a failure of
   // the check, any other value a partial score of number - 6.
   ResultNumber number = ResultOk;
   ShortString description;
   ShortString comment;
-  int colour = 0;     // of the description on the console, from the PC text palette
-  bool tone = false;  // a failure sounds the tone
 
-  bool IsFailure() const { return number == ResultFailure; }
+  bool IsFailure() const { return kind == VerdictKind::Failure; }
   // The score of a partial verdict: number - 6.
   int PartialScore() const { return number - ResultPartialBase; }
 };
 
-// The failure of the check with this comment: "ОШИБКА" in light red, with the tone.
+// The failure of the check with this comment: "ОШИБКА".
 Verdict FailureVerdict(const ShortString& comment);
 
 // Completes the verdict for comment `comment` and result number `n` (for an accepted answer it

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "framework/code_page.h"
+#include "platform/code_page.h"
 #include "platform/console.h"
 
 namespace checker {

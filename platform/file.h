@@ -20,20 +20,24 @@ struct FileIdentity {
   bool known = false;
 };
 
+// What opening a file found out about it, in the one look the system takes: its size in bytes
+// (0 where the system gives none, as for a pipe) and which file it is.
+struct FileFacts {
+  std::int64_t size = 0;
+  FileIdentity identity;
+};
+
 // How opening a file went. Missing: no such name, a missing directory on the path, or a
 // directory. Failed: the file exists but cannot be opened (no permission, no descriptors left,
-// an I/O error, a name too long, a loop of links).
+// an I/O error, a name too long, a loop of links, or it cannot be measured).
 enum class OpenOutcome : std::uint8_t { Opened, Missing, Failed };
 
-// Opens an existing file for reading only, creating and truncating nothing.
-OpenOutcome OpenFile(const char* path, FileHandle* file);
+// Opens an existing file for reading only, creating and truncating nothing, and measures it.
+OpenOutcome OpenFile(const char* path, FileHandle* file, FileFacts* facts);
 // The process's standard input as a judged file: Failed when it is not open.
-OpenOutcome OpenStandardInput(FileHandle* file);
+OpenOutcome OpenStandardInput(FileHandle* file, FileFacts* facts);
 // Reads up to `capacity` bytes: the number read, 0 at the end, or -1 on a read error.
 std::ptrdiff_t ReadBytes(FileHandle file, unsigned char* bytes, std::size_t capacity);
-// The size in bytes, from the open handle; false when it cannot be taken.
-bool MeasureFile(FileHandle file, std::int64_t* size);
-FileIdentity IdentifyFile(FileHandle file);
 void CloseFile(FileHandle file);
 
 }  // namespace checker

@@ -15,9 +15,18 @@ int DescriptorOf(FileHandle file) {
   return static_cast<int>(file.system);
 }
 
+FileFacts FactsOf(const struct stat& status) {
+  FileFacts facts;
+  facts.size = status.st_size;
+  facts.identity.volume = static_cast<std::uint64_t>(status.st_dev);
+  facts.identity.index = static_cast<std::uint64_t>(status.st_ino);
+  facts.identity.known = true;
+  return facts;
+}
+
 }  // namespace
 
-OpenOutcome OpenFile(const char* path, FileHandle* file) {
+OpenOutcome OpenFile(const char* path, FileHandle* file, FileFacts* facts) {
   int descriptor = open(path, O_RDONLY | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) {
     // Only a name that leads nowhere is a missing file; every other refusal is the system's.
@@ -33,13 +42,15 @@ OpenOutcome OpenFile(const char* path, FileHandle* file) {
     return OpenOutcome::Missing;
   }
   file->system = static_cast<std::uintptr_t>(descriptor);
+  *facts = FactsOf(status);
   return OpenOutcome::Opened;
 }
 
-OpenOutcome OpenStandardInput(FileHandle* file) {
+OpenOutcome OpenStandardInput(FileHandle* file, FileFacts* facts) {
   struct stat status {};
   if (fstat(STDIN_FILENO, &status) != 0) return OpenOutcome::Failed;
   file->system = STDIN_FILENO;
+  *facts = FactsOf(status);
   return OpenOutcome::Opened;
 }
 
@@ -49,23 +60,6 @@ std::ptrdiff_t ReadBytes(FileHandle file, unsigned char* bytes, std::size_t capa
     if (count >= 0) return count;
     if (errno != EINTR) return -1;
   }
-}
-
-bool MeasureFile(FileHandle file, std::int64_t* size) {
-  struct stat status {};
-  if (fstat(DescriptorOf(file), &status) != 0) return false;
-  *size = status.st_size;
-  return true;
-}
-
-FileIdentity IdentifyFile(FileHandle file) {
-  struct stat status {};
-  FileIdentity identity;
-  if (fstat(DescriptorOf(file), &status) != 0) return identity;
-  identity.volume = static_cast<std::uint64_t>(status.st_dev);
-  identity.index = static_cast<std::uint64_t>(status.st_ino);
-  identity.known = true;
-  return identity;
 }
 
 void CloseFile(FileHandle file) {

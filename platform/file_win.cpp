@@ -14,9 +14,26 @@ HANDLE HandleOf(FileHandle file) {
   return reinterpret_cast<HANDLE>(file.system);
 }
 
+// The size and identity of an open handle, in one call where the system offers it; false when
+// the size of a disk file cannot be taken. A pipe or a device has no size, and no identity that a
+// report file could share.
+bool Measure(HANDLE handle, FileFacts* facts) {
+  *facts = {};
+  if (GetFileType(handle) != FILE_TYPE_DISK) return true;
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (GetFileInformationByHandle(handle, &information) == 0) return false;
+  facts->size = static_cast<std::int64_t>(std::uint64_t{information.nFileSizeHigh} << 32 |
+                                          information.nFileSizeLow);
+  facts->identity.volume = information.dwVolumeSerialNumber;
+  facts->identity.index =
+      (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow;
+  facts->identity.known = true;
+  return true;
+}
+
 }  // namespace
 
-OpenOutcome OpenFile(const char* path, FileHandle* file) {
+OpenOutcome OpenFile(const char* path, FileHandle* file, FileFacts* facts) {
   // Without FILE_FLAG_BACKUP_SEMANTICS a directory does not open: it counts as missing.
   HANDLE handle = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -30,16 +47,24 @@ OpenOutcome OpenFile(const char* path, FileHandle* file) {
     }
     return missing ? OpenOutcome::Missing : OpenOutcome::Failed;
   }
+  if (!Measure(handle, facts)) {
+    CloseHandle(handle);
+    return OpenOutcome::Failed;
+  }
   file->system = reinterpret_cast<std::uintptr_t>(handle);
   return OpenOutcome::Opened;
 }
 
-OpenOutcome OpenStandardInput(FileHandle* file) {
+OpenOutcome OpenStandardInput(FileHandle* file, FileFacts* facts) {
   HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   if (input == nullptr || input == INVALID_HANDLE_VALUE) return OpenOutcome::Failed;
   HANDLE copy = INVALID_HANDLE_VALUE;
   if (DuplicateHandle(GetCurrentProcess(), input, GetCurrentProcess(), &copy, 0, FALSE,
                       DUPLICATE_SAME_ACCESS) == 0) {
+    return OpenOutcome::Failed;
+  }
+  if (!Measure(copy, facts)) {
+    CloseHandle(copy);
     return OpenOutcome::Failed;
   }
   file->system = reinterpret_cast<std::uintptr_t>(copy);
@@ -54,27 +79,6 @@ std::ptrdiff_t ReadBytes(FileHandle file, unsigned char* bytes, std::size_t capa
     return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
   }
   return static_cast<std::ptrdiff_t>(count);
-}
-
-bool MeasureFile(FileHandle file, std::int64_t* size) {
-  if (GetFileType(HandleOf(file)) != FILE_TYPE_DISK) {  // a pipe or a device has no size
-    *size = 0;
-    return true;
-  }
-  LARGE_INTEGER bytes{};
-  if (GetFileSizeEx(HandleOf(file), &bytes) == 0) return false;
-  *size = bytes.QuadPart;
-  return true;
-}
-
-FileIdentity IdentifyFile(FileHandle file) {
-  BY_HANDLE_FILE_INFORMATION information{};
-  FileIdentity identity;
-  if (GetFileInformationByHandle(HandleOf(file), &information) == 0) return identity;
-  identity.volume = information.dwVolumeSerialNumber;
-  identity.index = (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow;
-  identity.known = true;
-  return identity;
 }
 
 void CloseFile(FileHandle file) {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "framework/code_page.h"
+#include "platform/code_page.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The conversion tables from code page 866: each single-byte table gives, for the bytes 128 to
 // 255, the byte of the same character in the other set, or '?' where it has none.
-#include "framework/code_page.h"
+#include "platform/code_page.h"
 
 #include <initializer_list>
 

@@ -1,0 +1,44 @@
+// The interface a judging system's calling convention implements for the framework: how its
+// command line names the judged files and what else it says, and how the verdict reaches the
+// judge. Each executable links exactly one convention file of convention/: native.cpp (the
+// checker's own), package.cpp, testlib.cpp, cms.cpp or ejudge.cpp.
+#pragma once
+
+#include "framework/report.h"
+#include "framework/verdict.h"
+#include "platform/process.h"
+
+namespace checker {
+
+// The judged files of one run; a null output is read from standard input.
+struct JudgedFileNames {
+  const char* input = nullptr;
+  const char* output = nullptr;
+  const char* answer = nullptr;
+};
+
+// What the command line says, read before any file is opened and kept for the whole run: the
+// judged files, and the convention's own arguments, which only the convention reads.
+struct Invocation {
+  JudgedFileNames files;
+  // The file the verdict is written to besides the process's own channels, when the command
+  // line names one: the result file of the checker's own convention, testlib's report. Null or
+  // empty: none.
+  const char* resultFileName = nullptr;
+  // testlib's -appes: the report as XML.
+  bool xmlReport = false;
+  // The problem package format's feedback directory, which receives judgemessage.txt.
+  const char* feedbackDirectory = nullptr;
+};
+
+// Takes the command line apart, before any file is opened; false when it is not one this
+// convention accepts, which ends the run with the usage failure.
+bool ReadInvocation(const CommandLine& line, Invocation* invocation);
+
+// The parameters the usage message shows after the program's name.
+extern const char kUsageParameters[];
+
+// Delivers the verdict the way the judging system hears it and returns the exit status.
+int DeliverVerdict(const Invocation& invocation, const Verdict& verdict, const JudgedFiles& judged);
+
+}  // namespace checker
