@@ -32,7 +32,9 @@ struct Invocation {
 };
 
 // Takes the command line apart, before any file is opened; false when it is not one this
-// convention accepts, which ends the run with the usage failure.
+// convention accepts, which ends the run with the usage failure. A command line the convention
+// understands but cannot judge by (a directory where a file belongs) ends the run there with a
+// failure of the check of its own (Conclude).
 bool ReadInvocation(const CommandLine& line, Invocation* invocation);
 
 // The parameters the usage message shows after the program's name.

@@ -40,4 +40,8 @@ OpenOutcome OpenStandardInput(FileHandle* file, FileFacts* facts);
 std::ptrdiff_t ReadBytes(FileHandle file, unsigned char* bytes, std::size_t capacity);
 void CloseFile(FileHandle file);
 
+// Whether the name denotes a directory (through symbolic links); false for anything else, and
+// where the system cannot tell.
+bool IsDirectory(const char* path);
+
 }  // namespace checker

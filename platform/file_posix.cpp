@@ -66,4 +66,9 @@ void CloseFile(FileHandle file) {
   close(DescriptorOf(file));
 }
 
+bool IsDirectory(const char* path) {
+  struct stat status {};
+  return stat(path, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 }  // namespace checker

@@ -85,4 +85,9 @@ void CloseFile(FileHandle file) {
   CloseHandle(HandleOf(file));
 }
 
+bool IsDirectory(const char* path) {
+  const DWORD attributes = GetFileAttributesA(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 }  // namespace checker

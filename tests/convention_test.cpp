@@ -383,6 +383,72 @@ TEST(CmsMessage, ShowsQuestionMarksForWhatCmsRefuses) {
   EXPECT_EQ(run.standardError, "WA Неверный ответ a?b????? ? Ёz\n");
 }
 
+// ejudge with use_tgz but without use_corr passes the test's directory where the correct answer
+// belongs: a failure of the check that names use_corr, never a verdict against an empty answer.
+TEST(EjudgeAnswer, ADirectoryInItsPlaceIsAFailure) {
+  Case c;
+  c.Output("0").Answer("0");
+  const std::string tgz = c.directory.File("tgzdir");
+  mkdir(tgz.c_str(), 0755);
+  RunOptions options = JudgeCall(Convention::Ejudge, c, EJUDGE_PATH);
+  options.argv = {"checker-ejudge", c.input, c.output, tgz, c.directory.File("workdir")};
+  const RunResult run = RunProgram(options);
+  EXPECT_EQ(run.exitStatus, 6);
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_NE(run.standardError.find("use_corr = 1"), std::string::npos) << run.standardError;
+  EXPECT_NE(run.standardError.find(tgz), std::string::npos) << run.standardError;
+}
+
+// ejudge's scoring checker: the score on standard output, the maximum ejudge gives for an accepted
+// answer, 0 for a rejection, nothing for a failure of the check, nor where ejudge gives no
+// maximum that is a number (ejudge then scores an accepted answer with the maximum itself).
+struct ScoreRow {
+  std::vector<std::string> environment;
+  std::string output;
+  int exitStatus;
+  std::string score;
+};
+
+void PrintTo(const ScoreRow& row, std::ostream* os) {
+  *os << testing::PrintToString(row.environment) << ", output " << Shown(row.output);
+}
+
+class EjudgeScore : public testing::TestWithParam<ScoreRow> {};
+
+TEST_P(EjudgeScore, OnStandardOutput) {
+  Case c;
+  c.Output(GetParam().output).Answer("12.5");
+  RunOptions options = JudgeCall(Convention::Ejudge, c, EJUDGE_PATH);
+  for (const std::string& entry : GetParam().environment) options.environment.push_back(entry);
+  const RunResult run = RunProgram(options);
+  EXPECT_EQ(run.exitStatus, GetParam().exitStatus);
+  EXPECT_EQ(run.standardOutput, GetParam().score);
+  EXPECT_NE(run.standardError, "");
+}
+
+const std::vector<std::string> kScoring = {"EJUDGE_SCORING_CHECKER=1", "EJUDGE_MAX_SCORE=7"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, EjudgeScore,
+    testing::Values(ScoreRow{kScoring, "12.5", 0, "7\n"}, ScoreRow{kScoring, "12.6", 5, "0\n"},
+                    ScoreRow{kScoring, "12.5\nx", 4, "0\n"},
+                    ScoreRow{kScoring, std::string(256, '1'), 4, "0\n"},
+                    ScoreRow{{"EJUDGE_SCORING_CHECKER=1", "EJUDGE_MAX_SCORE=100"}, "12.5", 0,
+                             "100\n"},
+                    ScoreRow{{"EJUDGE_SCORING_CHECKER=1"}, "12.5", 0, ""},
+                    ScoreRow{{"EJUDGE_SCORING_CHECKER=1", "EJUDGE_MAX_SCORE=7x"}, "12.5", 0, ""},
+                    ScoreRow{{"EJUDGE_MAX_SCORE=7"}, "12.5", 0, ""}));
+
+TEST(EjudgeScore, NoneForAFailureOfTheCheck) {
+  Case c;
+  c.Output("12.5").Answer(std::string(256, '1'));
+  RunOptions options = JudgeCall(Convention::Ejudge, c, EJUDGE_PATH);
+  for (const std::string& entry : kScoring) options.environment.push_back(entry);
+  const RunResult run = RunProgram(options);
+  EXPECT_EQ(run.exitStatus, 6);
+  EXPECT_EQ(run.standardOutput, "");
+}
+
 // The feedback directory of a package, named with or without a closing '/': a missing one, or
 // one the checker may not write to, is a judge error.
 TEST(FeedbackDirectory, JudgeMessageWithOrWithoutClosingSlash) {
