@@ -3,8 +3,10 @@
 // The contestant's output arrives on standard input. Exit status 42 accepts, 43 rejects (a wrong
 // answer, a presentation error, a partial score alike: the format knows nothing else), and any
 // other status is a judge error: 1 for a failure of the check. The message goes to
-// judgemessage.txt in the feedback directory and to standard error; nothing goes to the team,
-// since failure messages name the jury's files. Flags after the directory are ignored.
+// judgemessage.txt in the feedback directory alone (DOMjudge appends the validator's standard
+// output and error to that file: anything there would show twice); to standard error only with
+// the reason why that file cannot be written. Nothing goes to the team, since failure messages
+// name the jury's files. Flags after the directory are ignored.
 #include <cstring>
 
 #include "convention/message.h"
@@ -47,9 +49,11 @@ bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
 
 int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
                    const JudgedFiles& judged) {
-  ReportOnStandardError("", verdict);
   const char* feedbackDirectory = invocation.feedbackDirectory;
-  if (feedbackDirectory == nullptr) return kJudgeError;  // the usage failure: no directory named
+  if (feedbackDirectory == nullptr) {  // the usage failure: no directory named
+    ReportOnStandardError("", verdict);
+    return kJudgeError;
+  }
   ReportText message;
   AppendVerdictMessage(verdict, CharacterSet::Utf8, &message);
   message.Append('\n');
@@ -57,6 +61,7 @@ int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
   const bool named = JudgeMessagePath(feedbackDirectory, path);
   if (!named || !WriteReport(path, message, judged)) {
     const ShortString name = named ? path : feedbackDirectory;
+    ReportOnStandardError("", verdict);
     ReportOnStandardError("", FailureVerdict(messages::kCannotWriteResult + name));
     return kJudgeError;
   }

@@ -69,8 +69,8 @@ Heard Expected(Convention convention, const Verdict& verdict) {
   const std::string message = Message(verdict);
   const int n = verdict.number;
   switch (convention) {
-    case Convention::Package:
-      return {n == 0 ? 42 : n == 5 ? 1 : 43, "", message + "\n"};
+    case Convention::Package:  // the message in judgemessage.txt alone
+      return {n == 0 ? 42 : n == 5 ? 1 : 43, "", ""};
     case Convention::Testlib: {
       const std::pair<int, std::string> outcome =
           n == 0   ? std::pair{0, "ok"}
@@ -273,13 +273,18 @@ TEST_P(CommandLines, AcceptedOrTheUsageFailure) {
     EXPECT_EQ(result.exitStatus, Expected(row.convention, Accepted()).exitStatus);
     EXPECT_EQ(result.standardOutput, Expected(row.convention, Accepted()).standardOutput);
   }
-  const Heard usage = Expected(row.convention, Failure(kUsage + executable.name + row.parameters));
+  const Verdict usageFailure = Failure(kUsage + executable.name + row.parameters);
+  const Heard usage = Expected(row.convention, usageFailure);
+  // A package's usage failure names no feedback directory: its message goes to standard error.
+  const std::string usageError = row.convention == Convention::Package
+                                     ? Message(usageFailure) + "\n"
+                                     : usage.standardError;
   for (const std::vector<std::string>& arguments : row.refused) {
     SCOPED_TRACE(testing::PrintToString(arguments));
     const RunResult result = run(arguments);
     EXPECT_EQ(result.exitStatus, usage.exitStatus);
     EXPECT_EQ(result.standardOutput, "");
-    EXPECT_EQ(result.standardError, usage.standardError);
+    EXPECT_EQ(result.standardError, usageError);
     EXPECT_EQ(result.terminal, "");
   }
 }
