@@ -17,13 +17,14 @@ namespace {
 
 constexpr int kEvaluationError = 1;
 
-// CMS refuses messages holding control characters or U+007F to U+00BF: those become '?'.
+// CMS refuses messages holding control characters other than TAB, or U+007F to U+00BF: those
+// become '?'.
 void MakeShowable(ReportText* text) {
   ReportText cleaned;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text->Data());
   for (std::size_t i = 0; i < text->Length(); ++i) {
     const unsigned char c = bytes[i];
-    if (c < 32 || c == 127) {
+    if ((c < 32 && c != '\t') || c == 127) {
       cleaned.Append('?');
     } else if (c == 0xC2 && i + 1 < text->Length() && bytes[i + 1] >= 0x80 &&
                bytes[i + 1] <= 0xBF) {

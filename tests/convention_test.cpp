@@ -377,7 +377,7 @@ TEST(TestlibReport, ThatCannotBeWrittenIsAFailure) {
                                    c.directory.File("no/such/report.txt") + "\n");
 }
 
-// CMS refuses messages with control characters or U+007F to U+00BF: each becomes '?'.
+// CMS refuses messages with control characters but TAB, or U+007F to U+00BF: each becomes '?'.
 TEST(CmsMessage, ShowsQuestionMarksForWhatCmsRefuses) {
   Case c;
   c.Output("").Answer("");
@@ -385,7 +385,7 @@ TEST(CmsMessage, ShowsQuestionMarksForWhatCmsRefuses) {
   c.Environment("DRIVER_COMMENT=" + ToCodePage866("a\tb\x7f\x01°·¤ ¤\r\nЁz"));
   const RunResult run = RunProgram(JudgeCall(Convention::Cms, c, CMS_DRIVER_PATH));
   EXPECT_EQ(run.standardOutput, "0.0\n");
-  EXPECT_EQ(run.standardError, "WA Неверный ответ a?b????? ? Ёz\n");
+  EXPECT_EQ(run.standardError, "WA Неверный ответ a\tb????? ? Ёz\n");
 }
 
 // ejudge with use_tgz but without use_corr passes the test's directory where the correct answer
