@@ -1,9 +1,13 @@
 // The testlib convention (Polygon and Codeforces, Yandex.Contest, DMOJ's testlib bridge,
 // ejudge's testlib mode):
 //   checker-testlib [--testset T] [--group G] <input> <output> <answer> [<report> [-appes]]
-// Exit status 0 ok, 1 wrong answer, 2 presentation error, 3 a failure of the check, 7 points.
-// Standard error gets the outcome's word and the message; the report file gets the message, or
-// with -appes the XML result in windows-1251.
+// As testlib.h reads it: --testset and --group with their values are taken out wherever they
+// stand (a missing or empty testset, or a missing group, is the usage failure), and only -appes
+// or -APPES selects the XML report; an empty report name names none. Exit status 0 ok, 1 wrong
+// answer, 2 presentation error, 3 a failure of the check, 7 points. Without a report standard
+// error gets the outcome's word and the message; with one the report gets the message (for
+// points after the score), or with -appes the XML result in windows-1251, and standard error
+// what testlib writes there then.
 #include <cstring>
 
 #include "convention/message.h"
@@ -19,18 +23,12 @@ namespace {
 
 constexpr int kFail = 3;
 constexpr int kPoints = 7;
+constexpr int kMostArguments = 5;  // input, output, answer, report, -appes
+// What testlib writes to standard error when the message went to a report.
+constexpr char kSeeReport[] = "\nSee file to check exit message\n";
 
 bool Equal(const char* a, const char* b) {
   return std::strcmp(a, b) == 0;
-}
-
-bool EqualIgnoringCase(const char* a, const char* b) {
-  for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-    char x = *a >= 'a' && *a <= 'z' ? static_cast<char>(*a - 'a' + 'A') : *a;
-    char y = *b >= 'a' && *b <= 'z' ? static_cast<char>(*b - 'a' + 'A') : *b;
-    if (x != y) return false;
-  }
-  return *a == *b;
 }
 
 struct Outcome {
@@ -56,16 +54,15 @@ Outcome OutcomeOf(const Verdict& verdict) {
   return {kFail, "FAIL", "fail"};
 }
 
-// The outcome's word, then the score for points, then a blank.
-void AppendPrefix(const Verdict& verdict, ReportText* text) {
-  const Outcome outcome = OutcomeOf(verdict);
-  text->Append(outcome.word);
-  if (outcome.status == kPoints) {
-    text->Append(' ');
-    ShortString score = DecimalText(verdict.PartialScore());
+// The message as testlib gives it: for points the score and a blank first (testlib's points as
+// a whole number), then the verdict's message.
+void AppendMessage(const Verdict& verdict, CharacterSet to, ReportText* text) {
+  if (verdict.kind == VerdictKind::PartialScore) {
+    const ShortString score = DecimalText(verdict.PartialScore());
     text->Append(score.Data(), score.Length());
+    text->Append(' ');
   }
-  text->Append(' ');
+  AppendVerdictMessage(verdict, to, text);
 }
 
 // The XML result: the message in windows-1251, with & < > " as entities and bytes 0 to 31 as
@@ -76,14 +73,15 @@ void AppendXml(const Verdict& verdict, ReportText* text) {
   text->Append(outcome.xml);
   text->Append('"');
   if (outcome.status == kPoints) {
+    // testlib writes the points with "%.10f" and its trailing zeros cut to one: 3 as "3.0".
     text->Append(" points = \"");
-    ShortString score = DecimalText(verdict.PartialScore());
+    const ShortString score = DecimalText(verdict.PartialScore());
     text->Append(score.Data(), score.Length());
-    text->Append('"');
+    text->Append(".0\"");
   }
   text->Append('>');
   ReportText message;
-  AppendVerdictMessage(verdict, CharacterSet::CodePage866, &message);
+  AppendMessage(verdict, CharacterSet::CodePage866, &message);
   for (std::size_t i = 0; i < message.Length(); ++i) {
     const char c = message.Data()[i];
     switch (c) {
@@ -116,15 +114,17 @@ bool WriteTheReport(const Invocation& invocation, const Verdict& verdict,
   if (invocation.xmlReport) {
     AppendXml(verdict, &text);
   } else {
-    AppendVerdictMessage(verdict, CharacterSet::Utf8, &text);
+    AppendMessage(verdict, CharacterSet::Utf8, &text);
   }
   return WriteReport(invocation.resultFileName, text, judged);
 }
 
+// The outcome's word, a blank and the message, on standard error.
 void ReportOutcome(const Verdict& verdict) {
   ReportText text;
-  AppendPrefix(verdict, &text);
-  AppendVerdictMessage(verdict, CharacterSet::Utf8, &text);
+  text.Append(OutcomeOf(verdict).word);
+  text.Append(' ');
+  AppendMessage(verdict, CharacterSet::Utf8, &text);
   text.Append('\n');
   WriteStandardError(text.Data(), text.Length());
 }
@@ -132,15 +132,24 @@ void ReportOutcome(const Verdict& verdict) {
 }  // namespace
 
 bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
-  int first = 1;
-  while (first + 1 <= line.count &&
-         (Equal(line.arguments[first], "--testset") || Equal(line.arguments[first], "--group"))) {
-    first += 2;
+  const char* arguments[kMostArguments] = {};
+  int count = 0;
+  for (int i = 1; i <= line.count; ++i) {
+    const char* argument = line.arguments[i];
+    const bool testset = Equal(argument, "--testset");
+    if (testset || Equal(argument, "--group")) {
+      // The value is the next argument, whatever it is; a testset must not be empty.
+      if (i == line.count || (testset && line.arguments[i + 1][0] == '\0')) return false;
+      ++i;
+      continue;
+    }
+    if (count == kMostArguments) return false;
+    arguments[count++] = argument;
   }
-  const int count = line.count - first + 1;
-  if (count < 3 || count > 5) return false;
-  if (count == 5 && !EqualIgnoringCase(line.arguments[first + 4], "-appes")) return false;
-  const char* const* arguments = line.arguments + first;
+  if (count < 3) return false;
+  if (count == 5 && !Equal(arguments[4], "-appes") && !Equal(arguments[4], "-APPES")) {
+    return false;
+  }
   invocation->files = {arguments[0], arguments[1], arguments[2]};
   invocation->resultFileName = count >= 4 ? arguments[3] : nullptr;  // the report
   invocation->xmlReport = count == 5;
@@ -151,12 +160,14 @@ int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
                    const JudgedFiles& judged) {
   const char* report = invocation.resultFileName;
   const bool hasReport = report != nullptr && report[0] != '\0';
-  if (hasReport && !WriteTheReport(invocation, verdict, judged)) {
-    const Verdict failure = FailureVerdict(messages::kCannotWriteResult + ShortString(report));
-    ReportOutcome(failure);
+  if (!hasReport) {
+    ReportOutcome(verdict);
+  } else if (WriteTheReport(invocation, verdict, judged)) {
+    WriteStandardError(kSeeReport, sizeof kSeeReport - 1);
+  } else {
+    ReportOutcome(FailureVerdict(messages::kCannotWriteResult + ShortString(report)));
     return kFail;
   }
-  ReportOutcome(verdict);
   return OutcomeOf(verdict).status;
 }
 

@@ -300,12 +300,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"in", "out", "ans"},
                     {"--testset", "T", "--group", "G", "in", "out", "ans"},
                     {"--group", "G", "in", "out", "ans", "report"},
-                    {"in", "out", "ans", "report", "-appes"}},
+                    {"in", "out", "ans", "report", "-appes"},
+                    {"in", "out", "ans", "report", "-APPES"},
+                    {"in", "--testset", "T", "out", "ans", "--group", ""},
+                    {"in", "out", "ans", "--testset", "--group"}},
                    {{},
                     {"in", "out"},
                     {"in", "out", "ans", "report", "-xml"},
+                    {"in", "out", "ans", "report", "-Appes"},
                     {"in", "out", "ans", "report", "-appes", "extra"},
-                    {"--testset", "in", "out", "ans"}},
+                    {"--testset", "in", "out", "ans"},
+                    {"in", "out", "ans", "--testset", ""},
+                    {"in", "out", "ans", "--group"}},
                    " [--testset T] [--group G] <input> <output> <answer> [<report> [-appes]]"},
         CommandRow{Convention::Cms,
                    {{"in", "ans", "out"}, {"in", "ans", "out", "batch"}},
@@ -319,8 +325,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"in", "out"}, {"in", "out", "ans", "info", "tgzdir", "workdir", "extra"}},
                    " <input> <output> <correct> [<info>] [<tgzdir> <workdir>]"}));
 
-// The report file of the testlib convention: the message without a line feed, or with -appes the
-// XML result in windows-1251, its text escaped.
+// The report file of the testlib convention: the message without a line feed (for points after
+// the score), or with -appes the XML result in windows-1251, its text escaped; standard error
+// then holds what testlib writes there.
 struct ReportRow {
   int passed;
   std::string comment;  // UTF-8, passed in code page 866
@@ -342,7 +349,7 @@ TEST_P(TestlibReport, HoldsTheMessageOrTheXmlResult) {
   c.Environment("DRIVER_COMMENT=" + ToCodePage866(row.comment));
   RunOptions options = JudgeCall(Convention::Testlib, c, TESTLIB_DRIVER_PATH);
   options.argv.push_back(c.result);
-  RunProgram(options);
+  EXPECT_EQ(RunProgram(options).standardError, "\nSee file to check exit message\n");
   EXPECT_EQ(ReadFileBytes(c.result), row.message);
 
   options.argv.push_back("-appes");
@@ -361,8 +368,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "a&amp;b&lt;c&gt;d&quot;e... Ё№ ?z"},
         ReportRow{2, kComment, "PE Неверный формат вывода " + kComment,
                   "<result outcome = \"presentation-error\">PE Неверный формат вывода " + kComment},
-        ReportRow{9, "", "PC3 Частично верный ответ",
-                  "<result outcome = \"points\" points = \"3\">PC3 Частично верный ответ"},
+        ReportRow{9, "", "3 PC3 Частично верный ответ",
+                  "<result outcome = \"points\" points = \"3.0\">3 PC3 Частично верный ответ"},
         ReportRow{5, kComment, "ОШИБКА " + kComment,
                   "<result outcome = \"fail\">ОШИБКА " + kComment}));
 

@@ -557,6 +557,8 @@ TEST_P(ConventionVerdict, ReachesTheJudge) {
 
 const std::string kWrongMessage = "WA Неверный ответ неверный ответ";
 const std::string kTooLong = "ОШИБКА Слишком длинная строка во входном файле (ans)";
+// What testlib writes to standard error when the message went to a report.
+const std::string kSeeReport = "\nSee file to check exit message\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Judges, ConventionVerdict,
@@ -602,7 +604,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "1\n",
                        1,
                        "",
-                       "wrong answer " + kWrongMessage + "\n",
+                       kSeeReport,
                        "report",
                        "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = "
                        "\"wrong-answer\">" +
@@ -615,8 +617,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "7\n",
                        2,
                        "",
-                       "wrong output format PE Неверный формат вывода Лишняя информация в "
-                       "выходном файле\n",
+                       kSeeReport,
                        "report",
                        "PE Неверный формат вывода Лишняя информация в выходном файле"},
         ConventionCase{"TestlibFailure",
