@@ -4,7 +4,8 @@
 #         -P SingleSource.cmake
 # One <executable>.cpp per convention, from the lists in Sources.cmake: the portable sources, the
 # POSIX sources under #if !defined(_WIN32), the Windows ones under #if defined(_WIN32), the entry
-# point and the convention. Every project header is inlined once, before the first source that
+# point and the convention; checker-testlib.cpp holds the cms convention as well, chosen by
+# -DCMS, with which CMS compiles a Polygon package's checker. Every project header is inlined once, before the first source that
 # includes it and outside any system guard; system headers stay where they are. The texts of u8
 # literals are written as \u escapes, so the file means the same to a compiler whatever character
 # set it reads the source in. A file is rewritten only when its contents change.
@@ -21,6 +22,10 @@ set(judges_package "problemtools and DOMjudge, as the output validator of a prob
 set(judges_testlib
     "Polygon and Codeforces, Yandex.Contest, DMOJ and ejudge in testlib mode (a testlib checker)")
 set(judges_cms "CMS, as the task's checker (output comparison by a checker)")
+# What the first comment says of -DCMS, in checker-testlib.cpp only.
+string(CONCAT cms_note_testlib
+  "// Compiled with -DCMS, as CMS compiles the checker of a Polygon package, it is\n"
+  "// checker-cms.cpp instead: CMS's arguments, the score on standard output.\n")
 set(judges_ejudge "ejudge, as the problem's check_cmd with use_corr = 1")
 
 # The quoted #include lines of `content`, each with its line end, in order, into `variable`.
@@ -176,7 +181,8 @@ foreach(convention IN LISTS CHECKER_CONVENTIONS)
     "// Compile it alone, with no other file and no definitions: g++ -O2 ${program}.cpp (C++17 or\n"
     "// later; clang++ and MinGW-w64 alike). Where long double is not the x87's 80-bit format the\n"
     "// file computes that format in software by itself; -DCHECKER_SOFT_EXTENDED=1 chooses the\n"
-    "// software type on x86 too.\n")
+    "// software type on x86 too.\n"
+    "${cms_note_${convention}}")
   foreach(source IN LISTS CHECKER_PORTABLE_SOURCES)
     inline_source(part ${source} "")
     string(APPEND text "${part}")
@@ -189,8 +195,15 @@ foreach(convention IN LISTS CHECKER_CONVENTIONS)
   endforeach()
   inline_source(part ${CHECKER_ENTRY_POINT} "")
   string(APPEND text "${part}")
-  inline_source(part convention/${convention}.cpp "")
-  string(APPEND text "${part}")
+  if(convention STREQUAL "testlib")
+    inline_source(part convention/testlib.cpp "#if !defined(CMS)")
+    string(APPEND text "${part}")
+    inline_source(part convention/cms.cpp "#if defined(CMS)")
+    string(APPEND text "${part}")
+  else()
+    inline_source(part convention/${convention}.cpp "")
+    string(APPEND text "${part}")
+  endif()
   escape_literals(text "${text}")
   if(text MATCHES "#include \"")
     message(FATAL_ERROR "${program}.cpp: a project header was left uninlined")
