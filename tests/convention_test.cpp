@@ -276,9 +276,8 @@ TEST_P(CommandLines, AcceptedOrTheUsageFailure) {
   const Verdict usageFailure = Failure(kUsage + executable.name + row.parameters);
   const Heard usage = Expected(row.convention, usageFailure);
   // A package's usage failure names no feedback directory: its message goes to standard error.
-  const std::string usageError = row.convention == Convention::Package
-                                     ? Message(usageFailure) + "\n"
-                                     : usage.standardError;
+  const std::string usageError =
+      row.convention == Convention::Package ? Message(usageFailure) + "\n" : usage.standardError;
   for (const std::vector<std::string>& arguments : row.refused) {
     SCOPED_TRACE(testing::PrintToString(arguments));
     const RunResult result = run(arguments);
@@ -445,8 +444,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ScoreRow{kScoring, "12.5", 0, "7\n"}, ScoreRow{kScoring, "12.6", 5, "0\n"},
                     ScoreRow{kScoring, "12.5\nx", 4, "0\n"},
                     ScoreRow{kScoring, std::string(256, '1'), 4, "0\n"},
-                    ScoreRow{{"EJUDGE_SCORING_CHECKER=1", "EJUDGE_MAX_SCORE=100"}, "12.5", 0,
-                             "100\n"},
+                    ScoreRow{
+                        {"EJUDGE_SCORING_CHECKER=1", "EJUDGE_MAX_SCORE=100"}, "12.5", 0, "100\n"},
                     ScoreRow{{"EJUDGE_SCORING_CHECKER=1"}, "12.5", 0, ""},
                     ScoreRow{{"EJUDGE_SCORING_CHECKER=1", "EJUDGE_MAX_SCORE=7x"}, "12.5", 0, ""},
                     ScoreRow{{"EJUDGE_MAX_SCORE=7"}, "12.5", 0, ""}));
