@@ -24,8 +24,13 @@ const Verdict kExtraOutput = PresentationError("Лишняя информаци�
 const Verdict kNumberWrong = WrongAnswer("неверный ответ");
 
 // The largest resident set of any program this test has run and waited for so far: the checker
-// (and the FIFO writers, copies of this test). Far below the files, whatever their size.
+// (and the FIFO writers, forked copies of this test, which under AddressSanitizer are themselves
+// about 32 MiB). Far below the files, whatever their size.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kMemoryBoundKiB = 64L * 1024;
+#else
 constexpr long kMemoryBoundKiB = 32L * 1024;
+#endif
 
 void ExpectConstantMemory() {
   rusage usage{};
