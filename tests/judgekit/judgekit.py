@@ -86,10 +86,11 @@ class Suite:
         self.scratch = os.path.abspath(self.options.scratch)
         shutil.rmtree(self.scratch, ignore_errors=True)
         os.makedirs(self.scratch)
-        # The runners' own scratch space inside ours, traversable by the user DOMjudge's
-        # validator runs as.
-        self.runner_scratch = os.path.join(self.scratch, "judgekit")
-        os.makedirs(self.runner_scratch)
+        # The runners' scratch space beside ours, shared by the judges' tests so that the kit
+        # compiles its helpers once (its cache is safe under parallel runs), traversable by the
+        # user DOMjudge's validator runs as.
+        self.runner_scratch = os.path.join(os.path.dirname(self.scratch), "judgekit-tmp")
+        os.makedirs(self.runner_scratch, exist_ok=True)
         for directory in [self.scratch, self.runner_scratch]:
             os.chmod(directory, 0o755)
 
