@@ -18,7 +18,7 @@ import os
 import shutil
 import subprocess
 
-from judgekit import Suite, read, write
+from judgekit import ROWS, Suite, read, write
 
 WORDS = [("ok ", "ok"), ("wrong answer ", "wa"), ("wrong output format ", "pe"),
          ("FAIL ", "fail")]
@@ -144,7 +144,7 @@ def main():
     side = SideBySide(suite)
     checker = suite.path("checker-testlib")
 
-    for name in ["accepted", "wrong answer", "presentation error", "failure of the check"]:
+    for name in ROWS:
         row = suite.row(name)
         for line in ACCEPTED_LINES:
             side.compare(f"testlib, {name}", checker, row, line)
