@@ -12,6 +12,7 @@ set(CHECKER_PORTABLE_SOURCES
   framework/startup.cpp
   framework/verdict.cpp
   framework/report.cpp
+  framework/decimal.cpp
   check/number_parser.cpp
   convention/message.cpp
   platform/extended_x87.cpp
