@@ -24,6 +24,7 @@ set(CHECKER_SYSTEM_SOURCES
   platform/file
   platform/report_file
   platform/process
+  platform/system_error
 )
 set(CHECKER_ENTRY_POINT check/answer_check.cpp)
 set(CHECKER_CONVENTIONS native package testlib cms ejudge)
