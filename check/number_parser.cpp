@@ -137,10 +137,13 @@ NumberParts ScanNumber(const ShortString& text) {
   return parts;
 }
 
-Extended ParseNumber(const ShortString& text) {
-  const NumberParts parts = ScanNumber(text);
+Extended ParseNumber(const NumberParts& parts) {
   if (!parts.isNumber) return {};
   return ValueOf(parts);
+}
+
+Extended ParseNumber(const ShortString& text) {
+  return ParseNumber(ScanNumber(text));
 }
 
 }  // namespace checker

@@ -30,7 +30,11 @@ struct NumberParts {
 // The scan: one pass over the line, which the parts then point into.
 NumberParts ScanNumber(const ShortString& text);
 
-// The line's value: the parts' value when it is a number and finite in extended, +0 otherwise.
+// The value of a scanned line: the parts' value when it is a number and finite in extended, +0
+// otherwise. The parts must still point into their line.
+Extended ParseNumber(const NumberParts& parts);
+
+// The line's value: ParseNumber of its scan.
 Extended ParseNumber(const ShortString& text);
 
 }  // namespace checker
