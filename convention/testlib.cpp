@@ -8,7 +8,6 @@
 
 #include "convention/message.h"
 #include "framework/convention.h"
-#include "framework/messages.h"
 
 namespace checker {
 
@@ -19,6 +18,8 @@ namespace {
 
 constexpr int kFail = 3;
 constexpr int kPoints = 7;
+// testlib's messages are one line: the message's lines are joined by this.
+constexpr char kSeparator[] = "; ";
 
 bool Equal(const char* a, const char* b) {
   return std::strcmp(a, b) == 0;
@@ -56,6 +57,27 @@ Outcome OutcomeOf(const Verdict& verdict) {
   return {kFail, "FAIL", "fail"};
 }
 
+// The one UTF-8 character at `bytes` in windows-1251, '?' where that set lacks it; returns the
+// number of bytes it took.
+std::size_t AppendUtf8AsWindows1251(const char* bytes, std::size_t count, ReportText* text) {
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  if (length > count) length = count;
+  std::uint32_t point = length == 1 ? lead : lead & (0x7Fu >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    point = point << 6 | (static_cast<unsigned char>(bytes[i]) & 0x3Fu);
+  }
+  for (std::size_t i = 0; i < 128; ++i) {
+    if (kCodePage866High[i] == point) {
+      const char cp866 = static_cast<char>(128 + i);
+      text->AppendConverted(CharacterSet::Windows1251, &cp866, 1);
+      return length;
+    }
+  }
+  text->Append('?');
+  return length;
+}
+
 // The outcome's word, then the score for points, then a blank.
 void AppendPrefix(const Verdict& verdict, ReportText* text) {
   const Outcome outcome = OutcomeOf(verdict);
@@ -83,7 +105,7 @@ void AppendXml(const Verdict& verdict, ReportText* text) {
   }
   text->Append('>');
   ReportText message;
-  AppendVerdictMessage(verdict, CharacterSet::CodePage866, &message);
+  AppendJuryMessage(verdict, false, kSeparator, &message);
   for (std::size_t i = 0; i < message.Length(); ++i) {
     const char c = message.Data()[i];
     switch (c) {
@@ -102,8 +124,10 @@ void AppendXml(const Verdict& verdict, ReportText* text) {
       default:
         if (static_cast<unsigned char>(c) < 32) {
           text->Append('.');
+        } else if (static_cast<unsigned char>(c) < 128) {
+          text->Append(c);
         } else {
-          text->AppendConverted(CharacterSet::Windows1251, &c, 1);
+          i += AppendUtf8AsWindows1251(message.Data() + i, message.Length() - i, text) - 1;
         }
     }
   }
@@ -116,7 +140,7 @@ bool WriteTheReport(const Invocation& invocation, const Verdict& verdict,
   if (invocation.xmlReport) {
     AppendXml(verdict, &text);
   } else {
-    AppendVerdictMessage(verdict, CharacterSet::Utf8, &text);
+    AppendJuryMessage(verdict, false, kSeparator, &text);
   }
   return WriteReport(invocation.resultFileName, text, judged);
 }
@@ -124,7 +148,7 @@ bool WriteTheReport(const Invocation& invocation, const Verdict& verdict,
 void ReportOutcome(const Verdict& verdict) {
   ReportText text;
   AppendPrefix(verdict, &text);
-  AppendVerdictMessage(verdict, CharacterSet::Utf8, &text);
+  AppendJuryMessage(verdict, false, kSeparator, &text);
   text.Append('\n');
   WriteStandardError(text.Data(), text.Length());
 }
@@ -152,8 +176,8 @@ int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
   const char* report = invocation.resultFileName;
   const bool hasReport = report != nullptr && report[0] != '\0';
   if (hasReport && !WriteTheReport(invocation, verdict, judged)) {
-    const Verdict failure = FailureVerdict(messages::kCannotWriteResult + ShortString(report));
-    ReportOutcome(failure);
+    if (verdict.IsFailure()) ReportOutcome(verdict);  // the first cause first
+    ReportOutcome(CannotWriteReport(report));
     return kFail;
   }
   ReportOutcome(verdict);
