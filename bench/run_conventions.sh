@@ -2,9 +2,10 @@
 # Each executable called the way its judging system calls it, on a typical test (answer 12.5004,
 # output 12.5), against the floor (bench/floor.c) handing the verdict over the same way: the
 # result file; judgemessage.txt, standard error and the output on standard input; the report
-# file and standard error; the score on standard output; standard error alone. All ten
-# interleaved in one run, each executable's ratios against its own floor. Then the 1 GiB blank
-# tail, through checker-package from a file and from a pipe among the rest (bench/run_scan.sh).
+# file and standard error; the score on standard output; standard error alone. The executables
+# are those build/bench/programs.txt lists, each with its floor, all interleaved in one run, each
+# executable's ratios against its own floor. Then the 1 GiB blank tail, through checker-package
+# from a file and from a pipe among the rest (bench/run_scan.sh).
 #   bench/run_conventions.sh [rounds] [tail rounds] [MiB]    (default 2001, 31, 1024)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,8 +13,7 @@ rounds="${1:-2001}"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 bin="$dir/bin"
-bench/build.sh --into "$bin" checker checker-package checker-testlib checker-cms checker-ejudge \
-  floor latency
+bench/build.sh --into "$bin" programs floor latency
 in="$dir/input.txt" out="$dir/output.txt" ans="$dir/answer.txt"
 : >"$in"
 printf '12.5\n' >"$out"
@@ -21,19 +21,42 @@ printf '12.5004\n' >"$ans"
 mkdir "$dir/feedback0" "$dir/feedback1"
 floor="$bin/floor"
 
+# How each convention's judge calls its executable, and the floor handing the verdict over the
+# same way: the arguments of each, comma-separated as latency takes them, and which conventions
+# take the output on standard input.
+declare -A floor_arguments=(
+  [native]="$in,$out,$ans,$dir/r0"
+  [package]="--package,$in,-,$ans,$dir/feedback0"
+  [testlib]="--testlib,$in,$out,$ans,$dir/t0"
+  [cms]="--cms,$in,$out,$ans"
+  [ejudge]="--ejudge,$in,$out,$ans"
+)
+declare -A arguments=(
+  [native]="$in,$out,$ans,$dir/r1"
+  [package]="$in,$ans,$dir/feedback1"
+  [testlib]="$in,$out,$ans,$dir/t1"
+  [cms]="$in,$ans,$out"
+  [ejudge]="$in,$out,$ans"
+)
+declare -A output_on_stdin=([package]=1)
+
+# Each executable after its floor, the floor its baseline.
+commands=()
+while read -r convention program; do
+  if [[ ! -v arguments[$convention] ]]; then
+    echo "not measured: $program, as no call of the $convention convention is given here" >&2
+    continue
+  fi
+  name=floor-$convention
+  [[ $convention != native ]] || name=floor
+  stdin=()
+  if [[ -v output_on_stdin[$convention] ]]; then stdin=(--stdin "$out"); fi
+  commands+=("${stdin[@]}" "$name=$floor,${floor_arguments[$convention]}"
+             "${stdin[@]}" --baseline "$name" "$program=$bin/$program,${arguments[$convention]}")
+done <build/bench/programs.txt
+
 echo "== each convention on a typical test"
-"$bin/latency" --rounds "$rounds" \
-  "floor=$floor,$in,$out,$ans,$dir/r0" \
-  "checker=$bin/checker,$in,$out,$ans,$dir/r1" \
-  --stdin "$out" "floor-package=$floor,--package,$in,-,$ans,$dir/feedback0" \
-  --stdin "$out" --baseline floor-package \
-  "checker-package=$bin/checker-package,$in,$ans,$dir/feedback1" \
-  "floor-testlib=$floor,--testlib,$in,$out,$ans,$dir/t0" \
-  --baseline floor-testlib "checker-testlib=$bin/checker-testlib,$in,$out,$ans,$dir/t1" \
-  "floor-cms=$floor,--cms,$in,$out,$ans" \
-  --baseline floor-cms "checker-cms=$bin/checker-cms,$in,$ans,$out" \
-  "floor-ejudge=$floor,--ejudge,$in,$out,$ans" \
-  --baseline floor-ejudge "checker-ejudge=$bin/checker-ejudge,$in,$out,$ans"
+"$bin/latency" --rounds "$rounds" "${commands[@]}"
 grep -q 'Result Number = 0' "$dir/r1" && grep -qx ok "$dir/feedback1/judgemessage.txt" &&
   grep -qx ok "$dir/t1" || {
   echo "an executable did not accept the output" >&2

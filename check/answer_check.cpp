@@ -14,10 +14,19 @@ namespace {
 // 0.001 as the nearest extended value.
 constexpr Extended Tolerance = Extended::FromBits(0x3FF5, 0x83126E978D4FDF3B);
 
-// |a - b| < Tolerance. A difference beyond the extended range comes out infinite, never a trap.
-bool WithinTolerance(Extended a, Extended b) {
+// |a - b| < Tolerance, the difference kept in `difference`. A difference beyond the extended
+// range comes out infinite, never a trap.
+bool WithinTolerance(Extended a, Extended b, Extended* difference) {
   ExtendedArithmetic arithmetic;
-  return Tolerance > Abs(a - b);
+  *difference = Abs(a - b);
+  return Tolerance > *difference;
+}
+
+// Reads a first line as a number into `read`: whether it is one, and its value (+0 if not).
+void ReadNumber(LineRead* read) {
+  const NumberParts parts = ScanNumber(read->text);
+  read->isNumber = parts.isNumber;
+  read->value = ParseNumber(parts);
 }
 
 [[noreturn]] void CheckAnswer() {
@@ -28,18 +37,38 @@ bool WithinTolerance(Extended a, Extended b) {
   const ShortString phrase = messages::kImpossiblePhrase;
   const ShortString quotedPhrase = ShortString("\"") + phrase + "\"";
 
+  // What was compared, for the judges' messages.
+  Explanation explanation;
+  explanation.expected.text = answerLine;
+  explanation.found.text = outputLine;
+  explanation.answerMissing = !answerStream.Exists();
+  explanation.outputEmpty = outputStream.HeldNothing();
+  explanation.phrase = phrase;
+
   if (answerLine == phrase) {
-    if (outputLine.Find(phrase) != 0) Conclude("", ResultOk);
-    Conclude(messages::kAnswerInstead + quotedPhrase, ResultWrongAnswer);
+    if (outputLine.Find(phrase) != 0) {
+      explanation.cause = Cause::PhraseFound;
+      Conclude("", ResultOk, explanation);
+    }
+    explanation.cause = Cause::PhraseMissing;
+    Conclude(messages::kAnswerInstead + quotedPhrase, ResultWrongAnswer, explanation);
   }
   if (outputLine.Find(phrase) != 0) {
-    Conclude(quotedPhrase + messages::kInsteadOfAnswer, ResultWrongAnswer);
+    explanation.cause = Cause::PhraseInsteadOfNumber;
+    ReadNumber(&explanation.expected);
+    Conclude(quotedPhrase + messages::kInsteadOfAnswer, ResultWrongAnswer, explanation);
   }
 
-  const Extended outputValue = ParseNumber(outputLine);
-  const Extended answerValue = ParseNumber(answerLine);
-  if (WithinTolerance(outputValue, answerValue)) Conclude("", ResultOk);
-  Conclude(messages::kWrongNumber, ResultWrongAnswer);
+  explanation.cause = Cause::NumbersCompared;
+  ReadNumber(&explanation.found);
+  ReadNumber(&explanation.expected);
+  const Extended outputValue = explanation.found.value;
+  const Extended answerValue = explanation.expected.value;
+  explanation.tolerance = Tolerance;
+  if (WithinTolerance(outputValue, answerValue, &explanation.difference)) {
+    Conclude("", ResultOk, explanation);
+  }
+  Conclude(messages::kWrongNumber, ResultWrongAnswer, explanation);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The number parser: [blanks] [sign] digits [. digits] [(E|e) [sign] (digits | $ hex digits)].
+// The number parser: the scan of the grammar, then the value computed from the parts it found.
 #include "check/number_parser.h"
 
 namespace checker {
@@ -26,66 +26,28 @@ constexpr int kExactDigits = 19;  // 10^19 - 1 < 2^64
 constexpr Extended kTwoTo32 = Extended::FromBits(0x401F, 0x8000000000000000);
 constexpr Extended kTwoTo68 = Extended::FromBits(0x4043, 0x8000000000000000);
 
-bool IsDigit(unsigned char c) {
+bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-int HexValue(unsigned char c) {
+int HexValue(char c) {
   if (IsDigit(c)) return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
 }
 
-}  // namespace
-
-Extended ParseNumber(const ShortString& text) {
-  const auto* p = reinterpret_cast<const unsigned char*>(text.Data());
-  const unsigned char* end = p + text.Length();
-  while (p < end && *p == ' ') ++p;
-
-  bool negative = false;
-  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-
-  const unsigned char* digits = p;
-  while (p < end && IsDigit(*p)) ++p;
-  const unsigned char* wholeEnd = p;
-  bool point = p < end && *p == '.';
-  const unsigned char* fraction = point ? ++p : p;
-  while (p < end && IsDigit(*p)) ++p;
-  const unsigned char* fractionEnd = p;
-  if (!point && wholeEnd == digits) return {};
-
-  // The exponent's value saturates just past the limit, so any number of digits is read.
-  int exponent = 0;
-  if (p < end && (*p == 'E' || *p == 'e')) {
-    ++p;
-    bool exponentNegative = false;
-    if (p < end && (*p == '+' || *p == '-')) exponentNegative = *p++ == '-';
-    int base = 10;
-    if (p < end && *p == '$') {
-      base = 16;
-      ++p;
-    }
-    const unsigned char* exponentDigits = p;
-    for (; p < end; ++p) {
-      int value = base == 16 ? HexValue(*p) : (IsDigit(*p) ? *p - '0' : -1);
-      if (value < 0) break;
-      exponent = exponent * base + value;
-      if (exponent > kExponentLimit) exponent = kExponentLimit + 1;
-    }
-    if (p == exponentDigits || exponent > kExponentLimit) return {};
-    if (exponentNegative) exponent = -exponent;
-  }
-  if (p != end) return {};
-
+// The value of the parts of a number, digit by digit in extended; +0 where it is not finite.
+Extended ValueOf(const NumberParts& parts) {
   ExtendedArithmetic arithmetic;
+  const char* const wholeEnd = parts.mantissa + parts.wholeDigits;
+  const char* const fractionEnd = wholeEnd + (parts.point ? 1 : 0) + parts.fractionDigits;
   // v := v * 10 + digit is exact while v stays below 2^64, so the first 19 significant digits are
   // gathered as an integer and converted once (exactly, in two halves): the value those steps
   // give. Leading zeros leave v at +0.
   std::uint64_t gathered = 0;
   int count = 0;
-  const unsigned char* d = digits;
+  const char* d = parts.mantissa;
   for (; d < fractionEnd; ++d) {
     if (d == wholeEnd) continue;  // the point
     if (gathered == 0 && *d == '0') continue;
@@ -104,7 +66,7 @@ Extended ParseNumber(const ShortString& text) {
     if (v < kTwoTo68) v = v + Extended::FromInteger(static_cast<std::uint32_t>(*d - '0'));
   }
 
-  int e = exponent - static_cast<int>(fractionEnd - fraction);
+  int e = parts.exponent - parts.fractionDigits;
   if (e > kBigStep) {
     v = v * kDecimalPowers[9];
     e -= kBigStep;
@@ -120,9 +82,68 @@ Extended ParseNumber(const ShortString& text) {
     }
     v = e > 0 ? v * power : v / power;
   }
-  if (negative) v = -v;
-  if (arithmetic.OverflowOrInvalid(v)) return {};
-  return v;
+  if (parts.negative) v = -v;
+  // The flags' test takes the value in memory; testing a copy leaves v free to stay in a register
+  // through the loops above (without it, a 255-digit line took 2.7 times as long on the x87).
+  Extended result = v;
+  if (arithmetic.OverflowOrInvalid(result)) return {};
+  return result;
+}
+
+}  // namespace
+
+NumberParts ScanNumber(const ShortString& text) {
+  const char* p = text.Data();
+  const char* const end = p + text.Length();
+  while (p < end && *p == ' ') ++p;
+
+  NumberParts parts;
+  if (p < end && (*p == '+' || *p == '-')) parts.negative = *p++ == '-';
+  parts.mantissa = p;
+  while (p < end && IsDigit(*p)) ++p;
+  parts.wholeDigits = static_cast<std::uint8_t>(p - parts.mantissa);
+  parts.point = p < end && *p == '.';
+  if (parts.point) {
+    const char* const fraction = ++p;
+    while (p < end && IsDigit(*p)) ++p;
+    parts.fractionDigits = static_cast<std::uint8_t>(p - fraction);
+  } else if (parts.wholeDigits == 0) {
+    return {};
+  }
+
+  // The exponent's value saturates just past the limit, so any number of digits is read.
+  if (p < end && (*p == 'E' || *p == 'e')) {
+    ++p;
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    int base = 10;
+    if (p < end && *p == '$') {
+      base = 16;
+      ++p;
+    }
+    const char* const digits = p;
+    int exponent = 0;
+    for (; p < end; ++p) {
+      int value = base == 16 ? HexValue(*p) : (IsDigit(*p) ? *p - '0' : -1);
+      if (value < 0) break;
+      exponent = exponent * base + value;
+      if (exponent > kExponentLimit) exponent = kExponentLimit + 1;
+    }
+    if (p == digits || exponent > kExponentLimit) return {};
+    parts.exponent = static_cast<std::int16_t>(negative ? -exponent : exponent);
+  }
+  if (p != end) return {};
+  parts.isNumber = true;
+  return parts;
+}
+
+Extended ParseNumber(const NumberParts& parts) {
+  if (!parts.isNumber) return {};
+  return ValueOf(parts);
+}
+
+Extended ParseNumber(const ShortString& text) {
+  return ParseNumber(ScanNumber(text));
 }
 
 }  // namespace checker

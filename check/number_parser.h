@@ -1,6 +1,9 @@
-// Turns one line of text into an extended real, with the grammar and the digit-by-digit rounding
-// the answer comparison relies on. Never fails: a line that is no number gives +0.
+// Turns one line of text into an extended real, in two steps: the scan takes the line apart by the
+// number grammar, and the value is computed from those parts digit by digit, with the rounding the
+// answer comparison relies on. Never fails: a line that is no number gives +0.
 #pragma once
+
+#include <cstdint>
 
 #include "framework/common.h"
 #include "platform/extended.h"
@@ -10,6 +13,28 @@ namespace checker {
 // 10^(8 * 2^k) for k = 0 to 9, each the extended value nearest to the exact power.
 extern const Extended kDecimalPowers[10];
 
+// A line as the grammar [blanks] [+|-] [digits] [. [digits]] [(E|e) [+|-] (digits | $ hex digits)]
+// takes it apart. The mantissa needs a digit or the point, and the exponent's value lies within
+// -4998 to 4998. For a line that is no number, `isNumber` is false and every other member is zero.
+// Kept small (16 bytes on 64-bit systems), so that it can come back in registers.
+struct NumberParts {
+  const char* mantissa = nullptr;   // in the line: its first digit, or the point
+  std::int16_t exponent = 0;        // 0 without one
+  std::uint8_t wholeDigits = 0;     // before the point, or in all without one
+  std::uint8_t fractionDigits = 0;  // after the point
+  bool point = false;               // the mantissa has one, just after the whole digits
+  bool negative = false;            // a minus before the mantissa
+  bool isNumber = false;
+};
+
+// The scan: one pass over the line, which the parts then point into.
+NumberParts ScanNumber(const ShortString& text);
+
+// The value of a scanned line: the parts' value when it is a number and finite in extended, +0
+// otherwise. The parts must still point into their line.
+Extended ParseNumber(const NumberParts& parts);
+
+// The line's value: ParseNumber of its scan.
 Extended ParseNumber(const ShortString& text);
 
 }  // namespace checker

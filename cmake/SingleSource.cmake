@@ -16,17 +16,10 @@ if(NOT CHECKER_ROOT OR NOT CHECKER_SINGLE_DIR)
 endif()
 include(${CHECKER_ROOT}/cmake/Sources.cmake)
 
-# The judges each file is for, named in its first comment.
-set(judges_native "judges that call it by its own convention (input, output, answer, result file)")
-set(judges_package "problemtools and DOMjudge, as the output validator of a problem package")
-set(judges_testlib
-    "Polygon and Codeforces, Yandex.Contest, DMOJ and ejudge in testlib mode (a testlib checker)")
-set(judges_cms "CMS, as the task's checker (output comparison by a checker)")
 # What the first comment says of -DCMS, in checker-testlib.cpp only.
 string(CONCAT cms_note_testlib
   "// Compiled with -DCMS, as CMS compiles the checker of a Polygon package, it is\n"
   "// checker-cms.cpp instead: CMS's arguments, the score on standard output.\n")
-set(judges_ejudge "ejudge, as the problem's check_cmd with use_corr = 1")
 
 # The quoted #include lines of `content`, each with its line end, in order, into `variable`.
 function(quoted_includes variable content)
@@ -173,7 +166,7 @@ foreach(convention IN LISTS CHECKER_CONVENTIONS)
   set_property(GLOBAL PROPERTY single_inlined "")
   string(CONCAT text
     "// ${program}.cpp: the contest checker as one self-contained source file, for\n"
-    "// ${judges_${convention}}.\n"
+    "// ${CHECKER_JUDGES_${convention}}.\n"
     "// It compares the first line of the output with the jury's answer: a real number within\n"
     "// 0.001 in 80-bit extended precision, or the phrase that the destination cannot be reached.\n"
     "// Version ${CHECKER_VERSION}, generated from the project's sources${origin}.\n"

@@ -4,6 +4,7 @@
 #   CHECKER_SYSTEM_SOURCES     per system: each name takes _posix.cpp or _win.cpp
 #   CHECKER_CONVENTIONS        one executable each: convention/<name>.cpp
 #   CHECKER_EXECUTABLE_<name>  the executable's file name for each convention
+#   CHECKER_JUDGES_<name>      the judges it is for, named in its single-file source
 set(CHECKER_PORTABLE_SOURCES
   framework/common.cpp
   platform/code_page.cpp
@@ -11,6 +12,7 @@ set(CHECKER_PORTABLE_SOURCES
   framework/startup.cpp
   framework/verdict.cpp
   framework/report.cpp
+  framework/decimal.cpp
   check/number_parser.cpp
   convention/message.cpp
   platform/extended_x87.cpp
@@ -22,6 +24,7 @@ set(CHECKER_SYSTEM_SOURCES
   platform/file
   platform/report_file
   platform/process
+  platform/system_error
 )
 set(CHECKER_ENTRY_POINT check/answer_check.cpp)
 set(CHECKER_CONVENTIONS native package testlib cms ejudge)
@@ -30,6 +33,14 @@ set(CHECKER_EXECUTABLE_package checker-package)
 set(CHECKER_EXECUTABLE_testlib checker-testlib)
 set(CHECKER_EXECUTABLE_cms checker-cms)
 set(CHECKER_EXECUTABLE_ejudge checker-ejudge)
+set(CHECKER_JUDGES_native
+    "judges that call it by its own convention (input, output, answer, result file)")
+set(CHECKER_JUDGES_package
+    "problemtools and DOMjudge, as the output validator of a problem package")
+set(CHECKER_JUDGES_testlib
+    "Polygon and Codeforces, Yandex.Contest, DMOJ and ejudge in testlib mode (a testlib checker)")
+set(CHECKER_JUDGES_cms "CMS, as the task's checker (output comparison by a checker)")
+set(CHECKER_JUDGES_ejudge "ejudge, as the problem's check_cmd with use_corr = 1")
 
 # The system sources for `system` (posix or win), as paths under `root`, into `variable`.
 function(checker_system_sources variable system root)

@@ -58,6 +58,20 @@ void Show(const Verdict& verdict) {
   ShowText(ShortString(" ") + verdict.comment + " " + "\r\n");
 }
 
+// The comment as the result file holds it: a file's name in it has every byte below 32 (a line
+// end above all) made '?', so the file holds its three lines whatever the names.
+ShortString ResultComment(const Verdict& verdict) {
+  const Explanation& explanation = verdict.explanation;
+  if (explanation.cause != Cause::MissingFile || explanation.fileName == nullptr) {
+    return verdict.comment;
+  }
+  ShortString comment = messages::kMissingFile;
+  for (const char* p = explanation.fileName; *p != '\0'; ++p) {
+    comment.Append(static_cast<unsigned char>(*p) < 32 ? '?' : *p);
+  }
+  return comment;
+}
+
 // Three keyed lines, each ended by CR LF, written in one piece.
 bool WriteResultFile(const char* path, const Verdict& verdict, const JudgedFiles& judged) {
   ReportText text;
@@ -68,7 +82,7 @@ bool WriteResultFile(const char* path, const Verdict& verdict, const JudgedFiles
   };
   line(".Result Number = ", DecimalText(verdict.number));
   line(".Result Description = ", verdict.description);
-  line(".Check Comments = ", verdict.comment);
+  line(".Check Comments = ", ResultComment(verdict));
   return WriteReport(path, text, judged);
 }
 

@@ -3,15 +3,13 @@
 // The contestant's output arrives on standard input. Exit status 42 accepts, 43 rejects (a wrong
 // answer, a presentation error, a partial score alike: the format knows nothing else), and any
 // other status is a judge error: 1 for a failure of the check. The message goes to
-// judgemessage.txt in the feedback directory alone (DOMjudge appends the validator's standard
-// output and error to that file: anything there would show twice); to standard error only with
-// the reason why that file cannot be written. Nothing goes to the team, since failure messages
-// name the jury's files. Flags after the directory are ignored.
+// judgemessage.txt in the feedback directory (to standard error only where it cannot be written,
+// since the judge appends standard error to that file); nothing goes to the team,
+// since failure messages name the jury's files. Flags after the directory are ignored.
 #include <cstring>
 
 #include "convention/message.h"
 #include "framework/convention.h"
-#include "framework/messages.h"
 
 namespace checker {
 
@@ -55,14 +53,15 @@ int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
     return kJudgeError;
   }
   ReportText message;
-  AppendVerdictMessage(verdict, CharacterSet::Utf8, &message);
+  AppendJuryMessage(verdict, true, "\n", &message);
   message.Append('\n');
   static char path[8192];
   const bool named = JudgeMessagePath(feedbackDirectory, path);
+  // The judge keeps standard error beside judgemessage.txt: the message goes there only when the
+  // file cannot take it, the verdict first.
   if (!named || !WriteReport(path, message, judged)) {
-    const ShortString name = named ? path : feedbackDirectory;
     ReportOnStandardError("", verdict);
-    ReportOnStandardError("", FailureVerdict(messages::kCannotWriteResult + name));
+    ReportOnStandardError("", CannotWriteReport(named ? path : feedbackDirectory));
     return kJudgeError;
   }
   switch (verdict.kind) {

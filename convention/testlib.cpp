@@ -12,7 +12,6 @@
 
 #include "convention/message.h"
 #include "framework/convention.h"
-#include "framework/messages.h"
 
 namespace checker {
 
@@ -23,6 +22,8 @@ namespace {
 
 constexpr int kFail = 3;
 constexpr int kPoints = 7;
+// testlib's messages are one line: the message's lines are joined by this.
+constexpr char kSeparator[] = "; ";
 constexpr int kMostArguments = 5;  // input, output, answer, report, -appes
 // What testlib writes to standard error when the message went to a report.
 constexpr char kSeeReport[] = "\nSee file to check exit message\n";
@@ -54,15 +55,38 @@ Outcome OutcomeOf(const Verdict& verdict) {
   return {kFail, "FAIL", "fail"};
 }
 
-// The message as testlib gives it: for points the score and a blank first (testlib's points as
-// a whole number), then the verdict's message.
-void AppendMessage(const Verdict& verdict, CharacterSet to, ReportText* text) {
+// The one UTF-8 character at `bytes` in windows-1251, '?' where that set lacks it; returns the
+// number of bytes it took.
+std::size_t AppendUtf8AsWindows1251(const char* bytes, std::size_t count, ReportText* text) {
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  if (length > count) length = count;
+  std::uint32_t point = length == 1 ? lead : lead & (0x7Fu >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    point = point << 6 | (static_cast<unsigned char>(bytes[i]) & 0x3Fu);
+  }
+  for (std::size_t i = 0; i < 128; ++i) {
+    if (kCodePage866High[i] == point) {
+      const char cp866 = static_cast<char>(128 + i);
+      text->AppendConverted(CharacterSet::Windows1251, &cp866, 1);
+      return length;
+    }
+  }
+  text->Append('?');
+  return length;
+}
+
+// The message as testlib gives it: the jury's message on one line, for points after the score
+// (testlib's points as a whole number) and a blank, or the score alone.
+void AppendMessage(const Verdict& verdict, ReportText* text) {
+  ReportText why;
+  AppendJuryMessage(verdict, false, kSeparator, &why);
   if (verdict.kind == VerdictKind::PartialScore) {
     const ShortString score = DecimalText(verdict.PartialScore());
     text->Append(score.Data(), score.Length());
-    text->Append(' ');
+    if (why.Length() != 0) text->Append(' ');
   }
-  AppendVerdictMessage(verdict, to, text);
+  text->Append(why.Data(), why.Length());
 }
 
 // The XML result: the message in windows-1251, with & < > " as entities and bytes 0 to 31 as
@@ -81,7 +105,7 @@ void AppendXml(const Verdict& verdict, ReportText* text) {
   }
   text->Append('>');
   ReportText message;
-  AppendMessage(verdict, CharacterSet::CodePage866, &message);
+  AppendMessage(verdict, &message);
   for (std::size_t i = 0; i < message.Length(); ++i) {
     const char c = message.Data()[i];
     switch (c) {
@@ -100,8 +124,10 @@ void AppendXml(const Verdict& verdict, ReportText* text) {
       default:
         if (static_cast<unsigned char>(c) < 32) {
           text->Append('.');
+        } else if (static_cast<unsigned char>(c) < 128) {
+          text->Append(c);
         } else {
-          text->AppendConverted(CharacterSet::Windows1251, &c, 1);
+          i += AppendUtf8AsWindows1251(message.Data() + i, message.Length() - i, text) - 1;
         }
     }
   }
@@ -114,7 +140,7 @@ bool WriteTheReport(const Invocation& invocation, const Verdict& verdict,
   if (invocation.xmlReport) {
     AppendXml(verdict, &text);
   } else {
-    AppendMessage(verdict, CharacterSet::Utf8, &text);
+    AppendMessage(verdict, &text);
   }
   return WriteReport(invocation.resultFileName, text, judged);
 }
@@ -124,7 +150,7 @@ void ReportOutcome(const Verdict& verdict) {
   ReportText text;
   text.Append(OutcomeOf(verdict).word);
   text.Append(' ');
-  AppendMessage(verdict, CharacterSet::Utf8, &text);
+  AppendMessage(verdict, &text);
   text.Append('\n');
   WriteStandardError(text.Data(), text.Length());
 }
@@ -165,7 +191,8 @@ int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
   } else if (WriteTheReport(invocation, verdict, judged)) {
     WriteStandardError(kSeeReport, sizeof kSeeReport - 1);
   } else {
-    ReportOutcome(FailureVerdict(messages::kCannotWriteResult + ShortString(report)));
+    if (verdict.IsFailure()) ReportOutcome(verdict);  // the first cause first
+    ReportOutcome(CannotWriteReport(report));
     return kFail;
   }
   return OutcomeOf(verdict).status;

@@ -26,7 +26,11 @@ void StartJudging(int argc, char** argv) {
   const CommandLine line = StartProcess(argc, argv);
   Invocation read;
   if (!ReadInvocation(line, &read)) {
-    Conclude(messages::kUsage + ProgramName(line.arguments[0]) + kUsageParameters, ResultFailure);
+    Explanation usage;
+    usage.cause = Cause::Usage;
+    usage.fileName = line.arguments[0];  // the program, as it was started
+    Conclude(messages::kUsage + ProgramName(line.arguments[0]) + kUsageParameters, ResultFailure,
+             usage);
   }
   invocation = read;
   inputStream.Open(invocation.files.input, InputRole);

@@ -5,6 +5,7 @@
 #include "framework/messages.h"
 #include "framework/verdict.h"
 #include "platform/bits.h"
+#include "platform/system_error.h"
 
 namespace checker {
 
@@ -83,6 +84,8 @@ void JudgeStream::Open(const char* name, StreamRole streamRole) {
   role = streamRole;
   sawEnd_ = false;
   position_ = length_ = 0;
+  consumedBefore_ = 0;
+  line_ = 1;
   FileFacts facts;
   OpenOutcome outcome =
       name != nullptr ? OpenFile(name, &file_, &facts) : OpenStandardInput(&file_, &facts);
@@ -97,10 +100,13 @@ void JudgeStream::Open(const char* name, StreamRole streamRole) {
   isOpen = false;
   byteSize = 0;
   if (outcome == OpenOutcome::Failed) {
-    Conclude(messages::kOpenError + ShortString(fileName), ResultFailure);
+    const int error = LastSystemError();
+    Conclude(messages::kOpenError + ShortString(fileName), ResultFailure,
+             Fault(Cause::OpenError, error));
   }
   if (role == OutputRole) {
-    StreamFailure(messages::kMissingFile + ShortString(fileName), ResultPresentationError);
+    Conclude(messages::kMissingFile + ShortString(fileName), ResultPresentationError,
+             Fault(Cause::MissingFile, 0));
   }
   SetEndState(true);
 }
@@ -111,18 +117,60 @@ void JudgeStream::Close() {
 }
 
 void JudgeStream::StreamFailure(const ShortString& m, ResultNumber n) const {
-  if (role == OutputRole) Conclude(m, n);
-  Conclude(m + " (" + fileName + ")", ResultFailure);
+  StreamFailure(m, n, Fault(Cause::None, 0));
+}
+
+void JudgeStream::StreamFailure(const ShortString& m, ResultNumber n,
+                                const Explanation& explanation) const {
+  if (role == OutputRole) Conclude(m, n, explanation);
+  Conclude(m + " (" + fileName + ")", ResultFailure, explanation);
+}
+
+Explanation JudgeStream::Fault(Cause cause, int systemError) const {
+  Explanation explanation;
+  explanation.cause = cause;
+  explanation.role = role;
+  explanation.fileName = fileName;
+  explanation.systemError = systemError;
+  explanation.place.line = line_;
+  explanation.place.lineKnown = true;
+  return explanation;
+}
+
+FilePlace JudgeStream::LookaheadPlace() const {
+  FilePlace place;
+  if (AtEnd() || position_ == 0) return place;
+  const std::size_t index = position_ - 1;
+  place.offset = consumedBefore_ + index;
+  if (consumedBefore_ != 0) return place;  // earlier blocks are gone: the offset alone
+  place.line = 1;
+  place.column = 1;
+  for (std::size_t i = 0; i < index; ++i) {
+    const unsigned char c = buffer_[i];
+    if (c == '\r' && i + 1 < index && buffer_[i + 1] == '\n') ++i;
+    if (c == '\r' || c == '\n') {
+      ++place.line;
+      place.column = 1;
+    } else {
+      ++place.column;
+    }
+  }
+  place.lineKnown = true;
+  return place;
 }
 
 bool JudgeStream::Fill() {
   if (sawEnd_) return false;
   std::ptrdiff_t count = ReadBytes(file_, buffer_, sizeof buffer_);
-  if (count < 0) StreamFailure(messages::kReadError, ResultFailure);
+  if (count < 0) {
+    const int error = LastSystemError();
+    StreamFailure(messages::kReadError, ResultFailure, Fault(Cause::ReadError, error));
+  }
   if (count == 0) {
     sawEnd_ = true;
     return false;
   }
+  consumedBefore_ += length_;
   position_ = 0;
   length_ = static_cast<std::size_t>(count);
   return true;
@@ -134,7 +182,9 @@ bool JudgeStream::AtFileEnd() {
 }
 
 unsigned char JudgeStream::PeekChar() const {
-  if (AtEnd()) StreamFailure(messages::kReadAfterEnd, ResultFailure);
+  if (AtEnd()) {
+    StreamFailure(messages::kReadAfterEnd, ResultFailure, Fault(Cause::ReadAfterEnd, 0));
+  }
   return lookahead;
 }
 
@@ -180,7 +230,9 @@ void JudgeStream::SkipCharsIn(const CharSet& set) {
 
 void JudgeStream::SkipLineEnd() {
   while (!AtEnd() && lookahead != '\n' && lookahead != '\r') Advance();
-  if (!AtEnd() && lookahead == '\r') Advance();
+  if (AtEnd()) return;
+  ++line_;
+  if (lookahead == '\r') Advance();
   if (!AtEnd() && lookahead == '\n') Advance();
 }
 
@@ -190,7 +242,7 @@ ShortString JudgeStream::ReadToken(const CharSet& skip, const CharSet& stop) {
   std::size_t count = 0;
   while (!AtEnd() && !stop.Contains(lookahead)) {
     if (++count > ShortString::kCapacity) {
-      StreamFailure(messages::kLineTooLong, ResultPresentationError);
+      StreamFailure(messages::kLineTooLong, ResultPresentationError, Fault(Cause::LineTooLong, 0));
     }
     token.Append(static_cast<char>(Advance()));
   }

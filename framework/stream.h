@@ -9,6 +9,7 @@
 #pragma once
 
 #include "framework/common.h"
+#include "framework/explanation.h"
 #include "platform/file.h"
 
 namespace checker {
@@ -34,6 +35,9 @@ class JudgeStream {
   // Ends the run with message `m`: verdict `n` for the output file, a failure naming the file
   // for the input and answer files. Never returns.
   [[noreturn]] void StreamFailure(const ShortString& m, ResultNumber n) const;
+  // The same, with why, for the judges' messages.
+  [[noreturn]] void StreamFailure(const ShortString& m, ResultNumber n,
+                                  const Explanation& explanation) const;
 
   // Puts the lookahead at the end (EndMarker) or on a blank.
   void SetEndState(bool atEnd) { lookahead = atEnd ? EndMarker : ' '; }
@@ -60,6 +64,14 @@ class JudgeStream {
   // The file being read, as the system identified it at open, for the report files that must
   // never replace it; unknown when the stream is not open.
   FileIdentity Identity() const { return isOpen ? identity_ : FileIdentity{}; }
+  // The name the stream was opened with, or what standard input is called.
+  const char* FileName() const { return fileName; }
+  // Whether the file exists (a missing input or answer file reads as empty).
+  bool Exists() const { return isOpen; }
+  // Whether the file held no byte at all.
+  bool HeldNothing() const { return isOpen && consumedBefore_ == 0 && length_ == 0; }
+  // Where the lookahead stands in the file; nothing is known at the end.
+  FilePlace LookaheadPlace() const;
 
  private:
   const char* fileName = nullptr;  // as passed, or what standard input is called
@@ -67,6 +79,9 @@ class JudgeStream {
   unsigned char lookahead = 0;
   bool isOpen = false;
   std::int32_t byteSize = 0;  // measured at open
+  // The explanation of a fault of this file: its role and name, the line being read, and the
+  // system's error code (0: none).
+  Explanation Fault(Cause cause, int systemError) const;
   // Makes the buffer hold at least one unread byte; false at the end of the file. A read error
   // ends the run.
   bool Fill();
@@ -76,6 +91,8 @@ class JudgeStream {
   FileHandle file_;
   FileIdentity identity_;
   bool sawEnd_ = false;
+  std::uint64_t consumedBefore_ = 0;  // bytes of the file before the buffer's
+  std::uint32_t line_ = 1;            // the line being read, counted by SkipLineEnd
   std::size_t position_ = 0;
   std::size_t length_ = 0;
   unsigned char buffer_[65536] = {};

@@ -11,10 +11,11 @@ namespace checker {
 
 namespace {
 
-Verdict Decide(const ShortString& comment, ResultNumber n) {
+Verdict Decide(const ShortString& comment, ResultNumber n, const Explanation& explanation) {
   Verdict verdict;
   verdict.number = n;
   verdict.comment = comment;
+  verdict.explanation = explanation;
   switch (n) {
     case ResultOk:
       if (outputStream.AtEndAfterBlanks()) {
@@ -25,6 +26,11 @@ Verdict Decide(const ShortString& comment, ResultNumber n) {
         verdict.number = ResultPresentationError;
         verdict.description = messages::kPresentationError;
         verdict.comment = messages::kExtraOutput;
+        verdict.explanation.cause = Cause::MoreOutput;
+        verdict.explanation.role = OutputRole;
+        verdict.explanation.fileName = outputStream.FileName();
+        verdict.explanation.place = outputStream.LookaheadPlace();
+        verdict.explanation.byte = outputStream.PeekChar();
       }
       return verdict;
     case ResultWrongAnswer:
@@ -36,10 +42,14 @@ Verdict Decide(const ShortString& comment, ResultNumber n) {
       verdict.description = messages::kPresentationError;
       return verdict;
     case 3:
-    case 4:
-      return FailureVerdict(messages::kBadResultNumber);
+    case 4: {
+      Explanation bad;
+      bad.cause = Cause::BadResultNumber;
+      bad.resultNumber = n;
+      return FailureVerdict(messages::kBadResultNumber, bad);
+    }
     case ResultFailure:
-      return FailureVerdict(comment);
+      return FailureVerdict(comment, explanation);
     default:
       verdict.kind = VerdictKind::PartialScore;
       verdict.description = messages::kPartialPrefix;
@@ -51,8 +61,9 @@ Verdict Decide(const ShortString& comment, ResultNumber n) {
 
 }  // namespace
 
-Verdict FailureVerdict(const ShortString& comment) {
+Verdict FailureVerdict(const ShortString& comment, const Explanation& explanation) {
   Verdict verdict;
+  verdict.explanation = explanation;
   verdict.kind = VerdictKind::Failure;
   verdict.number = ResultFailure;
   verdict.description = messages::kFailure;
@@ -61,7 +72,11 @@ Verdict FailureVerdict(const ShortString& comment) {
 }
 
 void Conclude(const ShortString& comment, ResultNumber n) {
-  const Verdict verdict = Decide(comment, n);
+  Conclude(comment, n, Explanation{});
+}
+
+void Conclude(const ShortString& comment, ResultNumber n, const Explanation& explanation) {
+  const Verdict verdict = Decide(comment, n, explanation);
   const JudgedFiles judged = {
       {inputStream.Identity(), outputStream.Identity(), answerStream.Identity()}};
   const int status = DeliverVerdict(invocation, verdict, judged);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/common.h"
+#include "framework/explanation.h"
 
 namespace checker {
 
@@ -25,18 +26,23 @@ struct Verdict {
   ResultNumber number = ResultOk;
   ShortString description;
   ShortString comment;
+  // Why, as data, for the messages of the judges' conventions.
+  Explanation explanation;
 
   bool IsFailure() const { return kind == VerdictKind::Failure; }
   // The score of a partial verdict: number - 6.
   int PartialScore() const { return number - ResultPartialBase; }
 };
 
-// The failure of the check with this comment: "ОШИБКА".
-Verdict FailureVerdict(const ShortString& comment);
+// The failure of the check with this comment and explanation: "ОШИБКА".
+Verdict FailureVerdict(const ShortString& comment, const Explanation& explanation = {});
 
 // Completes the verdict for comment `comment` and result number `n` (for an accepted answer it
 // first checks that only blanks are left in the output), has the calling convention deliver it,
 // closes the judged files and ends the process with the convention's exit status.
 [[noreturn]] void Conclude(const ShortString& comment, ResultNumber n);
+// The same, with why the verdict was reached.
+[[noreturn]] void Conclude(const ShortString& comment, ResultNumber n,
+                           const Explanation& explanation);
 
 }  // namespace checker

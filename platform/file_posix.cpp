@@ -34,7 +34,9 @@ OpenOutcome OpenFile(const char* path, FileHandle* file, FileFacts* facts) {
   }
   struct stat status {};
   if (fstat(descriptor, &status) != 0) {
+    const int error = errno;  // the reason, which close must not replace
     close(descriptor);
+    errno = error;
     return OpenOutcome::Failed;
   }
   if (S_ISDIR(status.st_mode)) {

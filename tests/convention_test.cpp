@@ -43,19 +43,38 @@ Verdict Partial(int number, const std::string& score, const std::string& comment
   return {number, "PC" + score + " Частично верный ответ", comment, kYellow};
 }
 
-// The verdict on one line: the description, a blank and the comment, each run of line ends made
-// one blank.
-std::string Message(const Verdict& verdict) {
-  const std::string text =
-      verdict.comment.empty() ? verdict.description : verdict.description + " " + verdict.comment;
-  std::string line;
-  bool lineEnd = false;
-  for (char c : text) {
-    const bool end = c == '\r' || c == '\n';
-    if (!end || !lineEnd) line += end ? ' ' : c;
-    lineEnd = end;
+// The English word of a verdict's outcome, which starts the jury's message.
+std::string Outcome(const Verdict& verdict) {
+  switch (verdict.number) {
+    case 0:
+      return "ok";
+    case 1:
+      return "wrong answer";
+    case 2:
+      return "presentation error";
+    case 5:
+      return "check failed";
+    default:
+      return "partial score " + std::to_string(verdict.number - 6);
   }
-  return line;
+}
+
+// The jury's message: the outcome, then why, lines separated by '\n'.
+std::string JuryMessage(const Verdict& verdict, const std::string& why) {
+  return why.empty() ? Outcome(verdict) : Outcome(verdict) + ": " + why;
+}
+
+// `text` with every '\n' made `separator`.
+std::string Joined(const std::string& text, const std::string& separator) {
+  std::string joined;
+  for (char c : text) {
+    if (c == '\n') {
+      joined += separator;
+    } else {
+      joined += c;
+    }
+  }
+  return joined;
 }
 
 // What the judge hears of a verdict, by the table of the README.
@@ -65,8 +84,9 @@ struct Heard {
   std::string standardError;
 };
 
-Heard Expected(Convention convention, const Verdict& verdict) {
-  const std::string message = Message(verdict);
+// `why` is the jury's message after the outcome, its lines separated by '\n'.
+Heard Expected(Convention convention, const Verdict& verdict, const std::string& why) {
+  const std::string message = JuryMessage(verdict, why);
   const int n = verdict.number;
   switch (convention) {
     case Convention::Package:  // the message in judgemessage.txt alone
@@ -78,11 +98,13 @@ Heard Expected(Convention convention, const Verdict& verdict) {
           : n == 2 ? std::pair{2, "wrong output format"}
           : n == 5 ? std::pair{3, "FAIL"}
                    : std::pair{7, "points " + std::to_string(n - 6)};
-      return {outcome.first, "", outcome.second + " " + message + "\n"};
+      return {outcome.first, "", outcome.second + " " + Joined(why, "; ") + "\n"};
     }
     case Convention::Cms:
       if (n == 5) return {1, "", message + "\n"};
-      return {0, n == 0 ? "1.0\n" : "0.0\n", n == 0 ? "translate:success\n" : message + "\n"};
+      return {0, n == 0 ? "1.0\n" : "0.0\n",
+              (n == 0 ? "translate:success" : "translate:wrong") +
+                  std::string("\nADMIN_MESSAGE: ") + Joined(message, "\nADMIN_MESSAGE: ") + "\n"};
     case Convention::Ejudge:
       break;
   }
@@ -120,15 +142,16 @@ RunOptions JudgeCall(Convention convention, const Case& c, const std::string& pr
 
 // Asserts what the judge hears, that nothing reached the terminal and, for a package, the judge
 // message in the feedback directory and no message to the team.
-void ExpectHeard(Convention convention, const Case& c, const RunResult& run,
-                 const Verdict& verdict) {
-  const Heard heard = Expected(convention, verdict);
+void ExpectHeard(Convention convention, const Case& c, const RunResult& run, const Verdict& verdict,
+                 const std::string& why) {
+  const Heard heard = Expected(convention, verdict, why);
   EXPECT_EQ(run.exitStatus, heard.exitStatus);
   EXPECT_EQ(run.standardOutput, heard.standardOutput);
   EXPECT_EQ(run.standardError, heard.standardError);
   EXPECT_EQ(run.terminal, "");
   if (convention == Convention::Package) {
-    EXPECT_EQ(ReadFileBytes(FeedbackDirectory(c) + "/judgemessage.txt"), Message(verdict) + "\n");
+    EXPECT_EQ(ReadFileBytes(FeedbackDirectory(c) + "/judgemessage.txt"),
+              JuryMessage(verdict, why) + "\n");
     EXPECT_FALSE(FileExists(FeedbackDirectory(c) + "/teammessage.txt"));
   }
 }
@@ -138,6 +161,7 @@ struct SameRow {
   std::string output;  // UTF-8, stored in code page 866
   std::string answer;
   Verdict expected;  // "<answer>" in the comment stands for the answer file's name
+  std::string why;   // the jury's message after the outcome; "<answer>" as in the comment
 };
 
 // A judged file's text in a test's name: CR and LF escaped, other control characters by their
@@ -169,11 +193,13 @@ TEST_P(SameVerdicts, AsTheChecker) {
   if (const auto at = verdict.comment.find("<answer>"); at != std::string::npos) {
     verdict.comment.replace(at, 8, c.answer);
   }
+  std::string why = GetParam().why;
+  if (const auto at = why.find("<answer>"); at != std::string::npos) why.replace(at, 8, c.answer);
   ExpectVerdict(c, verdict);
   for (Convention convention : kConventions) {
     SCOPED_TRACE(ExecutableOf(convention).name);
     const RunOptions call = JudgeCall(convention, c, ExecutableOf(convention).path);
-    ExpectHeard(convention, c, RunProgram(call), verdict);
+    ExpectHeard(convention, c, RunProgram(call), verdict, why);
   }
 }
 
@@ -183,22 +209,31 @@ const std::string kPhrase = "добраться невозможно";
 // shows.
 INSTANTIATE_TEST_SUITE_P(
     OutputsAndAnswers, SameVerdicts,
-    testing::Values(SameRow{"12.5009\r\n\r\n", "12.5\n", Accepted()},
-                    SameRow{"Ответ: " + kPhrase + ".", kPhrase, Accepted()},
-                    SameRow{"12.502", "12.5", WrongAnswer("неверный ответ")},
-                    SameRow{kPhrase, "12.5", WrongAnswer("\"" + kPhrase + "\" вместо ответа")},
-                    SameRow{"12.5\n\nx", "12.5",
-                            PresentationError("Лишняя информация в выходном файле", kCyan)},
-                    SameRow{std::string(256, '1'), "1",
-                            PresentationError("Слишком длинная строка во входном файле")},
-                    SameRow{"12.5", std::string(256, '1'),
-                            Failure("Слишком длинная строка во входном файле (<answer>)")}));
+    testing::Values(
+        SameRow{"12.5009\r\n\r\n", "12.5\n", Accepted(),
+                "expected 12.5, found 12.5009, difference 0.000899999999999999758526"},
+        SameRow{"Ответ: " + kPhrase + ".", kPhrase, Accepted(),
+                "found the phrase \"" + kPhrase + "\""},
+        SameRow{"12.502", "12.5", WrongAnswer("неверный ответ"),
+                "expected 12.5, found 12.502\ndifference 0.00200000000000000004163 is not below "
+                "the tolerance 0.000999999999999999999958"},
+        SameRow{kPhrase, "12.5", WrongAnswer("\"" + kPhrase + "\" вместо ответа"),
+                "expected 12.5, found the phrase \"" + kPhrase + "\""},
+        SameRow{"12.5\n\nx", "12.5", PresentationError("Лишняя информация в выходном файле", kCyan),
+                "more output after the accepted answer: 'x' on line 3, column 1"},
+        SameRow{std::string(256, '1'), "1",
+                PresentationError("Слишком длинная строка во входном файле"),
+                "line 1 of the output is longer than 255 characters"},
+        SameRow{"12.5", std::string(256, '1'),
+                Failure("Слишком длинная строка во входном файле (<answer>)"),
+                "line 1 of the answer file '<answer>' is longer than 255 characters"}));
 
 // Every row of the verdict table, and the result numbers that are no verdict, through the
 // drivers, which conclude with any comment and result number.
 struct DriverRow {
   int passed;
   Verdict expected;
+  std::string why = kComment;  // the comment, or what the framework says instead
 };
 
 void PrintTo(const DriverRow& row, std::ostream* os) {
@@ -215,7 +250,7 @@ TEST_P(DriverVerdicts, ReachEveryJudge) {
   for (Convention convention : kConventions) {
     SCOPED_TRACE(ExecutableOf(convention).name);
     const RunOptions call = JudgeCall(convention, c, ExecutableOf(convention).driver);
-    ExpectHeard(convention, c, RunProgram(call), GetParam().expected);
+    ExpectHeard(convention, c, RunProgram(call), GetParam().expected, GetParam().why);
   }
 }
 
@@ -225,7 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DriverRow{2, PresentationError(kComment)},
                     DriverRow{6, Partial(6, "", kComment)}, DriverRow{7, Partial(7, "1", kComment)},
                     DriverRow{16, Partial(16, "10", kComment)}, DriverRow{5, Failure(kComment)},
-                    DriverRow{3, Failure("Неверный код результата проверки")}));
+                    DriverRow{3, Failure("Неверный код результата проверки"),
+                              "the check gave the result number 3, which is no verdict"}));
 
 // Command lines each judge may pass, and the usage failure for any other, naming the program's
 // own parameters.
@@ -270,20 +306,20 @@ TEST_P(CommandLines, AcceptedOrTheUsageFailure) {
   for (const std::vector<std::string>& arguments : row.accepted) {
     SCOPED_TRACE(testing::PrintToString(arguments));
     const RunResult result = run(arguments);
-    EXPECT_EQ(result.exitStatus, Expected(row.convention, Accepted()).exitStatus);
-    EXPECT_EQ(result.standardOutput, Expected(row.convention, Accepted()).standardOutput);
+    EXPECT_EQ(result.exitStatus, Expected(row.convention, Accepted(), "").exitStatus);
+    EXPECT_EQ(result.standardOutput, Expected(row.convention, Accepted(), "").standardOutput);
   }
-  const Verdict usageFailure = Failure(kUsage + executable.name + row.parameters);
-  const Heard usage = Expected(row.convention, usageFailure);
-  // A package's usage failure names no feedback directory: its message goes to standard error.
-  const std::string usageError =
-      row.convention == Convention::Package ? Message(usageFailure) + "\n" : usage.standardError;
+  // A package has no feedback directory to write to: its message goes to standard error.
+  const Verdict failure = Failure(kUsage + executable.name + row.parameters);
+  const std::string why = "usage: " + executable.name + row.parameters;
+  Heard usage = Expected(row.convention, failure, why);
+  if (row.convention == Convention::Package) usage.standardError = JuryMessage(failure, why) + "\n";
   for (const std::vector<std::string>& arguments : row.refused) {
     SCOPED_TRACE(testing::PrintToString(arguments));
     const RunResult result = run(arguments);
     EXPECT_EQ(result.exitStatus, usage.exitStatus);
     EXPECT_EQ(result.standardOutput, "");
-    EXPECT_EQ(result.standardError, usageError);
+    EXPECT_EQ(result.standardError, usage.standardError);
     EXPECT_EQ(result.terminal, "");
   }
 }
@@ -360,17 +396,12 @@ TEST_P(TestlibReport, HoldsTheMessageOrTheXmlResult) {
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, TestlibReport,
     testing::Values(
-        ReportRow{0, "", "ok", "<result outcome = \"accepted\">ok"},
-        ReportRow{1, "a&b<c>d\"e\t\x01\x1f\r\n\r\nЁ№ ░z",
-                  "WA Неверный ответ a&b<c>d\"e\t\x01\x1f Ё№ ░z",
-                  "<result outcome = \"wrong-answer\">WA Неверный ответ "
-                  "a&amp;b&lt;c&gt;d&quot;e... Ё№ ?z"},
-        ReportRow{2, kComment, "PE Неверный формат вывода " + kComment,
-                  "<result outcome = \"presentation-error\">PE Неверный формат вывода " + kComment},
-        ReportRow{9, "", "3 PC3 Частично верный ответ",
-                  "<result outcome = \"points\" points = \"3.0\">3 PC3 Частично верный ответ"},
-        ReportRow{5, kComment, "ОШИБКА " + kComment,
-                  "<result outcome = \"fail\">ОШИБКА " + kComment}));
+        ReportRow{0, "", "", "<result outcome = \"accepted\">"},
+        ReportRow{1, "a&b<c>d\"e\t\x01\x1f\r\n\r\nЁ№ ░z", "a&b<c>d\"e\t\x01\x1f Ё№ ░z",
+                  "<result outcome = \"wrong-answer\">a&amp;b&lt;c&gt;d&quot;e... Ё№ ?z"},
+        ReportRow{2, kComment, kComment, "<result outcome = \"presentation-error\">" + kComment},
+        ReportRow{9, "", "3", "<result outcome = \"points\" points = \"3.0\">3"},
+        ReportRow{5, kComment, kComment, "<result outcome = \"fail\">" + kComment}));
 
 TEST(TestlibReport, ThatCannotBeWrittenIsAFailure) {
   Case c;
@@ -379,11 +410,28 @@ TEST(TestlibReport, ThatCannotBeWrittenIsAFailure) {
   options.argv.push_back(c.directory.File("no/such/report.txt"));
   const RunResult run = RunProgram(options);
   EXPECT_EQ(run.exitStatus, 3);
-  EXPECT_EQ(run.standardError, "FAIL ОШИБКА Невозможно создать файл с результатом проверки " +
-                                   c.directory.File("no/such/report.txt") + "\n");
+  EXPECT_EQ(run.standardError,
+            "FAIL cannot write the report file '" + c.directory.File("no/such/report.txt") + "'\n");
 }
 
-// CMS refuses messages with control characters but TAB, or U+007F to U+00BF: each becomes '?'.
+// With too few descriptors to open the answer, the report cannot be made either: the first cause,
+// the answer, is reported first.
+TEST(TestlibReport, FirstCauseFirst) {
+  Case c;
+  c.Output("12.5").Answer("12.5");
+  RunOptions options = JudgeCall(Convention::Testlib, c, TESTLIB_PATH);
+  options.argv.push_back(c.result);
+  options.descriptorLimit = 5;  // 0, 1, 2, the input and the output
+  const RunResult run = RunProgram(options);
+  EXPECT_EQ(run.exitStatus, 3);
+  EXPECT_EQ(run.standardError, "FAIL cannot open the answer file '" + c.answer +
+                                   "': Too many open files\nFAIL cannot write the report file '" +
+                                   c.result + "'\n");
+  EXPECT_FALSE(FileExists(c.result));
+}
+
+// CMS refuses messages with control characters other than the tab, or U+007F to U+00BF: each
+// becomes '?'.
 TEST(CmsMessage, ShowsQuestionMarksForWhatCmsRefuses) {
   Case c;
   c.Output("").Answer("");
@@ -391,7 +439,7 @@ TEST(CmsMessage, ShowsQuestionMarksForWhatCmsRefuses) {
   c.Environment("DRIVER_COMMENT=" + ToCodePage866("a\tb\x7f\x01°·¤ ¤\r\nЁz"));
   const RunResult run = RunProgram(JudgeCall(Convention::Cms, c, CMS_DRIVER_PATH));
   EXPECT_EQ(run.standardOutput, "0.0\n");
-  EXPECT_EQ(run.standardError, "WA Неверный ответ a\tb????? ? Ёz\n");
+  EXPECT_EQ(run.standardError, "translate:wrong\nADMIN_MESSAGE: wrong answer: a\tb????? ? Ёz\n");
 }
 
 // ejudge with use_tgz but without use_corr passes the test's directory where the correct answer
@@ -471,7 +519,9 @@ TEST(FeedbackDirectory, JudgeMessageWithOrWithoutClosingSlash) {
     RunOptions options = JudgeCall(Convention::Package, c, PACKAGE_PATH);
     options.argv[3] = directory;
     std::remove((FeedbackDirectory(c) + "/judgemessage.txt").c_str());
-    ExpectHeard(Convention::Package, c, RunProgram(options), WrongAnswer("неверный ответ"));
+    ExpectHeard(Convention::Package, c, RunProgram(options), WrongAnswer("неверный ответ"),
+                "expected 12.5, found 12.6\ndifference 0.100000000000000000347 is not below the "
+                "tolerance 0.000999999999999999999958");
   }
 }
 
@@ -487,8 +537,10 @@ TEST(FeedbackDirectory, MissingOrReadOnlyIsAJudgeError) {
     options.unprivileged = true;  // root would write there all the same
     const RunResult run = RunProgram(options);
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.standardError, "ok\nОШИБКА Невозможно создать файл с результатом проверки " +
-                                     directory + "/judgemessage.txt\n");
+    EXPECT_EQ(run.standardError,
+              "ok: expected 12.5, found 12.5, difference 0\n"
+              "check failed: cannot write the report file '" +
+                  directory + "/judgemessage.txt'\n");
     EXPECT_FALSE(FileExists(directory + "/judgemessage.txt"));
   }
 }
@@ -499,6 +551,7 @@ struct InputRow {
   std::vector<std::string> pieces;
   std::string answer;
   Verdict expected;
+  std::string why;
 };
 
 void PrintTo(const InputRow& row, std::ostream* os) {
@@ -518,12 +571,12 @@ TEST_P(StandardInput, FromAFileAndFromAPipe) {
   RunOptions options = JudgeCall(Convention::Package, c, PACKAGE_PATH);
   {
     SCOPED_TRACE("from a file");
-    ExpectHeard(Convention::Package, c, RunProgram(options), row.expected);
+    ExpectHeard(Convention::Package, c, RunProgram(options), row.expected, row.why);
   }
   SCOPED_TRACE("through a pipe");
   options.inputFile.clear();
   options.inputPieces = row.pieces;
-  ExpectHeard(Convention::Package, c, RunProgram(options), row.expected);
+  ExpectHeard(Convention::Package, c, RunProgram(options), row.expected, row.why);
 }
 
 const std::string kBlanks(100000, ' ');
@@ -531,16 +584,38 @@ const std::string kLines(100000, '\n');
 
 INSTANTIATE_TEST_SUITE_P(
     Pieces, StandardInput,
-    testing::Values(InputRow{{}, "0", Accepted()}, InputRow{{}, "1", WrongAnswer("неверный ответ")},
-                    InputRow{{"1", "2.", "5\r", "\n"}, "12.5", Accepted()},
-                    InputRow{{"12.5\n", kBlanks, "\t\r\n", kLines, kBlanks}, "12.5", Accepted()},
-                    InputRow{{"12.5\n", kBlanks, kLines, "x"},
-                             "12.5",
-                             PresentationError("Лишняя информация в выходном файле", kCyan)},
-                    InputRow{{"12.5\n\x1a", "x"}, "12.5", Accepted()},
-                    InputRow{{std::string(200, '0'), std::string(55, '0'), "\n"}, "0", Accepted()},
-                    InputRow{{std::string(200, '0'), std::string(56, '0')},
-                             "0",
-                             PresentationError("Слишком длинная строка во входном файле")}));
+    testing::Values(
+        InputRow{{},
+                 "0",
+                 Accepted(),
+                 "expected 0, found no number (the file is empty), read as 0, "
+                 "difference 0"},
+        InputRow{{},
+                 "1",
+                 WrongAnswer("неверный ответ"),
+                 "expected 1, found no number (the file is empty), read as 0\ndifference 1 is not "
+                 "below the tolerance 0.000999999999999999999958"},
+        InputRow{{"1", "2.", "5\r", "\n"},
+                 "12.5",
+                 Accepted(),
+                 "expected 12.5, found 12.5, difference 0"},
+        InputRow{{"12.5\n", kBlanks, "\t\r\n", kLines, kBlanks},
+                 "12.5",
+                 Accepted(),
+                 "expected 12.5, found 12.5, difference 0"},
+        InputRow{{"12.5\n", kBlanks, kLines, "x"},
+                 "12.5",
+                 PresentationError("Лишняя информация в выходном файле", kCyan),
+                 "more output after the accepted answer: 'x' at byte offset 200005"},
+        InputRow{
+            {"12.5\n\x1a", "x"}, "12.5", Accepted(), "expected 12.5, found 12.5, difference 0"},
+        InputRow{{std::string(200, '0'), std::string(55, '0'), "\n"},
+                 "0",
+                 Accepted(),
+                 "expected 0, found " + std::string(60, '0') + "..., difference 0"},
+        InputRow{{std::string(200, '0'), std::string(56, '0')},
+                 "0",
+                 PresentationError("Слишком длинная строка во входном файле"),
+                 "line 1 of the output is longer than 255 characters"}));
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The number parser against exact extended bit patterns, against the C library where the result
+// The number parser's scan against the parts of lines, and its values against exact extended bit
+// patterns, against the C library where the result
 // must be correctly rounded, and with a hostile floating-point environment around it.
 #include <fenv.h>
 
@@ -119,6 +120,76 @@ const ParseRow kRows[] = {
 
 TEST(ParseNumber, GivesExactBits) {
   for (const ParseRow& row : kRows) EXPECT_EQ(Parse(row.text), row.expected) << row.text;
+}
+
+// What the scan finds in a line, with the mantissa's place as an offset and its digits as text.
+struct Scanned {
+  bool isNumber = false;
+  bool negative = false;
+  std::size_t start = 0;
+  std::string whole;
+  bool point = false;
+  std::string fraction;
+  int exponent = 0;
+  bool operator==(const Scanned&) const = default;
+};
+
+void PrintTo(const Scanned& s, std::ostream* os) {
+  *os << (s.isNumber ? "number " : "no number ") << (s.negative ? "-" : "+") << " at " << s.start
+      << " '" << s.whole << (s.point ? "." : "") << s.fraction << "' e" << s.exponent;
+}
+
+Scanned Scan(const ShortString& text) {
+  const NumberParts parts = ScanNumber(text);
+  Scanned s;
+  s.isNumber = parts.isNumber;
+  s.negative = parts.negative;
+  s.point = parts.point;
+  s.exponent = parts.exponent;
+  if (parts.mantissa != nullptr) {
+    s.start = static_cast<std::size_t>(parts.mantissa - text.Data());
+    s.whole.assign(parts.mantissa, parts.wholeDigits);
+    s.fraction.assign(parts.mantissa + parts.wholeDigits + (parts.point ? 1 : 0),
+                      parts.fractionDigits);
+  }
+  return s;
+}
+
+struct ScanRow {
+  std::string text;
+  Scanned expected;
+};
+
+// Numbers, among them the edges of the exponent's range and the longest line, and lines that are
+// none, whose parts must all be zero: a caller tells "0" from "abc" by the scan alone.
+TEST(ScanNumber, TakesTheLineApart) {
+  const std::string nines(ShortString::kCapacity, '9');
+  const ScanRow rows[] = {
+      {"   -12.50e+$1F", {true, true, 4, "12", true, "50", 31}},
+      {"5.", {true, false, 0, "5", true, "", 0}},
+      {".5", {true, false, 0, "", true, "5", 0}},
+      {"-.", {true, true, 1, "", true, "", 0}},
+      {"+0E-0007", {true, false, 1, "0", false, "", -7}},
+      {"1e-4998", {true, false, 0, "1", false, "", -4998}},
+      {"1E$1386", {true, false, 0, "1", false, "", 4998}},
+      {"1e" + std::string(100, '0') + "5", {true, false, 0, "1", false, "", 5}},
+      {nines, {true, false, 0, nines, false, "", 0}},
+      {"." + nines.substr(1), {true, false, 0, "", true, nines.substr(1), 0}},
+      {"", {}},
+      {"   ", {}},
+      {"abc", {}},
+      {"+", {}},
+      {"- 5", {}},
+      {"12.5 ", {}},
+      {"e5", {}},
+      {"1e", {}},
+      {"1e+", {}},
+      {"1e$", {}},
+      {"1E5.", {}},
+      {"1e4999", {}},
+      {"-1e$1387", {}},
+  };
+  for (const ScanRow& row : rows) EXPECT_EQ(Scan(row.text.c_str()), row.expected) << row.text;
 }
 
 #if LDBL_MANT_DIG == 64

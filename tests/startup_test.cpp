@@ -70,6 +70,20 @@ TEST(ResultFileArgument, VerdictsFromOpeningGoThere) {
   ExpectResultFileVerdict(run, resultFile, PresentationError("Отсутствует файл " + c.output));
 }
 
+// A missing output's name with line ends in it: the result file keeps its three lines, the name's
+// control bytes made '?', while the console shows the name as it is.
+TEST(ResultFileArgument, NamesCannotForgeLines) {
+  Case c;
+  c.Answer("1");
+  c.output = c.directory.File("o\r\n.Result Number = 0\t");
+  std::string resultFile;
+  RunResult run = c.WithResultFile(&resultFile);
+  ExpectResultFileVerdict(
+      run, resultFile,
+      PresentationError("Отсутствует файл " + c.directory.File("o??.Result Number = 0?")));
+  ExpectConsoleVerdict(c.OnConsole(), PresentationError("Отсутствует файл " + c.output));
+}
+
 // An empty fourth argument names no result file: the verdict goes to the console.
 TEST(ResultFileArgument, EmptyNamesNone) {
   Case c;

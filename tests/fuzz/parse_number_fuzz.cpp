@@ -1,7 +1,9 @@
-// ParseNumber on arbitrary lines of up to 255 bytes. Never a NaN or an infinity; +0 for a line
-// the grammar rejects; and where one rounding makes the result (at most 19 significant digits and
-// a decimal scale E of at most 27 either way), the same bits as the C library's strtold. The
-// caller's flags and rounding come back as they were.
+// The number parser on arbitrary lines of up to 255 bytes, its two steps checked apart. The scan
+// against a model of the grammar: the same verdict on whether the line is a number, the same
+// parts where it is, all zero where it is not. The value: never a NaN or an infinity; +0 for a
+// line the grammar rejects; and where one rounding makes the result (at most 19 significant
+// digits and a decimal scale E of at most 27 either way), the same bits as the C library's
+// strtold. The caller's flags and rounding come back as they were.
 #include <fenv.h>
 
 #include <cstdint>
@@ -34,6 +36,8 @@ int DigitValue(unsigned char c, int base) {
 // A line the grammar accepts, taken apart.
 struct Number {
   bool negative = false;
+  std::size_t start = 0;     // where the mantissa begins in the line
+  bool point = false;        // whether it has a point
   std::string digits;        // every mantissa digit, the point left out
   std::size_t fraction = 0;  // how many of them follow the point
   long exponent = 0;
@@ -41,11 +45,14 @@ struct Number {
 
 // [spaces] [sign] digits [. digits] [(E|e) [sign] (digits | $ hex digits)], with at least one
 // digit or the point in the mantissa and the exponent's value within the limit.
-bool Accepts(const unsigned char* p, const unsigned char* end, Number* number) {
+bool Accepts(const unsigned char* line, const unsigned char* end, Number* number) {
+  const unsigned char* p = line;
   while (p < end && *p == ' ') ++p;
   if (p < end && (*p == '+' || *p == '-')) number->negative = *p++ == '-';
+  number->start = static_cast<std::size_t>(p - line);
   while (p < end && IsDigit(*p)) number->digits += static_cast<char>(*p++);
   bool point = p < end && *p == '.';
+  number->point = point;
   if (point) {
     ++p;
     while (p < end && IsDigit(*p)) {
@@ -85,6 +92,32 @@ void Fail(const char* what, const std::string& line) {
   std::abort();
 }
 
+// The scan's parts against the model's verdict and parts.
+void CheckScan(const ShortString& text, bool accepted, const Number& number,
+               const std::string& line) {
+  const NumberParts parts = ScanNumber(text);
+  if (parts.isNumber != accepted) {
+    Fail(accepted ? "the scan rejects a number" : "the scan takes a line that is no number for one",
+         line);
+  }
+  if (!accepted) {
+    if (parts.mantissa != nullptr || parts.exponent != 0 || parts.wholeDigits != 0 ||
+        parts.fractionDigits != 0 || parts.point || parts.negative) {
+      Fail("parts left over from a line that is no number", line);
+    }
+    return;
+  }
+  if (parts.mantissa != text.Data() + number.start) {
+    Fail("the mantissa found elsewhere in the line", line);
+  }
+  std::string digits(parts.mantissa, parts.wholeDigits);
+  digits.append(parts.mantissa + parts.wholeDigits + (parts.point ? 1 : 0), parts.fractionDigits);
+  if (parts.negative != number.negative || parts.point != number.point || digits != number.digits ||
+      parts.fractionDigits != number.fraction || parts.exponent != number.exponent) {
+    Fail("the sign, point, digits or exponent unlike the grammar's", line);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -92,6 +125,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ShortString text;
   text.Append(reinterpret_cast<const char*>(data), size);
   const std::string line(reinterpret_cast<const char*>(data), size);
+  Number number;
+  const bool accepted = Accepts(data, data + size, &number);
+  CheckScan(text, accepted, number, line);
 
   std::feclearexcept(FE_ALL_EXCEPT);
   Extended value = ParseNumber(text);
@@ -102,8 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::uint64_t significand = value.Significand();
   if ((signExponent & 0x7FFF) == 0x7FFF) Fail("an infinity or a NaN", line);
 
-  Number number;
-  if (!Accepts(data, data + size, &number)) {
+  if (!accepted) {
     if (signExponent != 0 || significand != 0) Fail("no +0 for a rejected line", line);
     return 0;
   }
