@@ -5,8 +5,11 @@
 # One <executable>.cpp per convention, from the lists in Sources.cmake: the portable sources, the
 # POSIX sources under #if !defined(_WIN32), the Windows ones under #if defined(_WIN32), the entry
 # point and the convention; checker-testlib.cpp holds the cms convention as well, chosen by
-# -DCMS, with which CMS compiles a Polygon package's checker. Every project header is inlined once, before the first source that
-# includes it and outside any system guard; system headers stay where they are. The texts of u8
+# -DCMS, with which CMS compiles a Polygon package's checker. Every project header is inlined
+# once, before the first source that includes it and outside any system guard; one first included
+# inside a preprocessor conditional is inlined there under an include guard, and again under that
+# guard where it is next included, until it is inlined outside any conditional, as the
+# preprocessor would include it. System headers stay where they are. The texts of u8
 # literals are written as \u escapes, so the file means the same to a compiler whatever character
 # set it reads the source in. A file is rewritten only when its contents change.
 cmake_minimum_required(VERSION 3.25)
@@ -27,23 +30,51 @@ function(quoted_includes variable content)
   set(${variable} ${lines} PARENT_SCOPE)
 endfunction()
 
-# The header's text with its own project headers inlined in place (each once in the whole file)
-# and #pragma once dropped; empty when the header is already in.
-function(inline_header variable header)
+# The header's text with its own project headers inlined in place and #pragma once dropped; empty
+# when the header is already in outside any conditional. `conditional` says that this place is
+# inside a preprocessor conditional: the header is then inlined under an include guard, and so is
+# every later copy of it, while no copy stands outside a conditional (single_inlined lists those
+# that do, single_conditional those inlined only inside one so far).
+function(inline_header variable header conditional)
   get_property(inlined GLOBAL PROPERTY single_inlined)
   if(header IN_LIST inlined)
     set(${variable} "" PARENT_SCOPE)
     return()
   endif()
-  set_property(GLOBAL APPEND PROPERTY single_inlined ${header})
+  get_property(guarded GLOBAL PROPERTY single_conditional)
+  set(guard FALSE)
+  if(conditional OR header IN_LIST guarded)
+    set(guard TRUE)
+  endif()
+  if(conditional)
+    set_property(GLOBAL APPEND PROPERTY single_conditional ${header})
+  else()
+    set_property(GLOBAL APPEND PROPERTY single_inlined ${header})
+  endif()
   file(READ ${CHECKER_ROOT}/${header} content)
   string(REPLACE "#pragma once\n" "" content "${content}")
   quoted_includes(lines "${content}")
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "#include \"([^\"]+)\".*" "\\1" name "${line}")
-    inline_header(text ${name})
+    # Inside a conditional when more #if lines than #endif lines stand before it.
+    string(FIND "${content}" "${line}" at)
+    string(SUBSTRING "\n${content}" 0 ${at} before)
+    string(REGEX MATCHALL "\n[ \t]*#[ \t]*if" opened "${before}")
+    string(REGEX MATCHALL "\n[ \t]*#[ \t]*endif" closed "${before}")
+    list(LENGTH opened opened)
+    list(LENGTH closed closed)
+    set(inner ${conditional})
+    if(opened GREATER closed)
+      set(inner TRUE)
+    endif()
+    inline_header(text ${name} ${inner})
     string(REPLACE "${line}" "${text}" content "${content}")
   endforeach()
+  if(guard)
+    string(MAKE_C_IDENTIFIER "CHECKER_SINGLE_${header}" macro)
+    string(TOUPPER "${macro}" macro)
+    set(content "#if !defined(${macro})\n#define ${macro}\n${content}#endif\n")
+  endif()
   set(${variable} "// ---- ${header}\n${content}" PARENT_SCOPE)
 endfunction()
 
@@ -55,7 +86,7 @@ function(inline_source variable source guard)
   set(headers "")
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "#include \"([^\"]+)\".*" "\\1" name "${line}")
-    inline_header(text ${name})
+    inline_header(text ${name} FALSE)
     string(APPEND headers "${text}")
     string(REPLACE "${line}" "" content "${content}")
   endforeach()
@@ -164,6 +195,7 @@ endif()
 foreach(convention IN LISTS CHECKER_CONVENTIONS)
   set(program ${CHECKER_EXECUTABLE_${convention}})
   set_property(GLOBAL PROPERTY single_inlined "")
+  set_property(GLOBAL PROPERTY single_conditional "")
   string(CONCAT text
     "// ${program}.cpp: the contest checker as one self-contained source file, for\n"
     "// ${CHECKER_JUDGES_${convention}}.\n"
