@@ -5,7 +5,8 @@ on the checker as a task's checker manager, through judgekit's cms/evaluate.
   caught by CMS itself, and a failure of the check as a failed evaluation whose message stays in
   the kept sandbox's standard error file, no score beside it;
 - BatchAndOutput's extra argument;
-- a TAB in the message, which CMS allows, kept (the verdict driver with the cms convention);
+- a TAB in the message, which CMS allows, kept (the verdict driver with the cms convention, on
+  master, which reads the details for the administrators);
 - single/checker-testlib.cpp compiled as CMS compiles a Polygon package's checker (with -DCMS, by
   the TPS loader's command line), which must then be checker-cms: the same results on every
   situation, both versions.
@@ -17,10 +18,11 @@ import re
 import shutil
 import subprocess
 
-from judgekit import ROWS, Suite, one_line, read
+from judgekit import ROWS, Suite, once, read
 
 VERSIONS = ["master", "1.5.1"]
-SUCCESS = "Output is correct"  # CMS's stock text for translate:success
+SUCCESS = "Output is correct"  # CMS's stock texts for translate:success and translate:wrong
+WRONG = "Output isn't correct"
 
 
 def evaluate(suite, checker, row, version, *options, environment=None, keep=False):
@@ -38,20 +40,21 @@ def check_rows(suite, checker, label):
             failure = name == "failure of the check"
             result = evaluate(suite, checker, row, version, keep=failure)
             results[(version, name)] = result
-            if name == "accepted":
-                suite.expect(title, result, {"success": True, "outcome": 1.0, "text": [SUCCESS],
-                                             "admin_message": None, "log": []})
-            elif name == "missing output":
+            if name == "missing output":
                 suite.expect(title, result, {"success": True, "outcome": 0.0,
                                              "user_output_missing": True})
             elif failure:
                 if suite.expect(title, result, {"success": False, "outcome": None}):
                     check_kept_sandbox(suite, title, result)
-            elif suite.expect(title, result, {"success": True, "outcome": 0.0,
-                                              "admin_message": None, "log": []}):
-                text = result["text"]
-                suite.check(f"{title}: the checker's message", len(text) == 1 and text[0] and
-                            text[0] != SUCCESS and "translate" not in text[0], repr(text))
+            else:
+                accepted = name == "accepted"
+                if suite.expect(title, result, {"success": True, "outcome": 1.0 if accepted else 0.0,
+                                                "text": [SUCCESS if accepted else WRONG],
+                                                "log": []}):
+                    # The jury's details on ADMIN_MESSAGE lines, which only master reads.
+                    admin = result["admin_message"]
+                    suite.check(f"{title}: the details for the administrators",
+                                bool(admin) if version == "master" else admin is None, repr(admin))
     return results
 
 
@@ -67,7 +70,7 @@ def check_kept_sandbox(suite, title, result):
         error = read(os.path.join(box, "trusted_stderr_0.txt")).decode(errors="replace")
         output = read(os.path.join(box, "trusted_stdout_0.txt"))
         suite.check(f"{title}: the message in its standard error, no score",
-                    one_line(error) and output == b"", f"stderr {error!r}, stdout {output!r}")
+                    once(error) and output == b"", f"stderr {error!r}, stdout {output!r}")
     run_directory = re.search(r"keeping (\S+)", result["_stderr"])
     if run_directory:
         shutil.rmtree(run_directory.group(1), ignore_errors=True)
@@ -80,22 +83,20 @@ def main():
     checker = suite.path("checker-cms")
     own = check_rows(suite, checker, "checker-cms")
 
-    for name, expected in [("accepted", (1.0, SUCCESS)), ("wrong answer", (0.0, None))]:
+    for name, expected in [("accepted", (1.0, SUCCESS)), ("wrong answer", (0.0, WRONG))]:
         row = suite.row(name)
         result = evaluate(suite, checker, row, "master", "--extra-arg", "batch")
-        if suite.expect(f"CMS master, BatchAndOutput's argument: {name}", result,
-                        {"success": True, "outcome": expected[0]}) and expected[1]:
-            suite.check(f"CMS master, BatchAndOutput's argument: {name}: text",
-                        result["text"] == [expected[1]], repr(result["text"]))
+        suite.expect(f"CMS master, BatchAndOutput's argument: {name}", result,
+                     {"success": True, "outcome": expected[0], "text": [expected[1]]})
 
+    # The details reach the administrators on ADMIN_MESSAGE lines, which only master reads.
     row = suite.row("tab", b"", b"")
-    for version in VERSIONS:
-        result = evaluate(suite, suite.path("driver"), row, version, environment={
-            "DRIVER_RESULT": "1", "DRIVER_COMMENT": "a\tb"})
-        if suite.expect(f"CMS {version}: a TAB in the message", result,
-                        {"success": True, "outcome": 0.0}):
-            suite.check(f"CMS {version}: a TAB in the message kept", "a\tb" in result["text"][0],
-                        repr(result["text"]))
+    result = evaluate(suite, suite.path("driver"), row, "master", environment={
+        "DRIVER_RESULT": "1", "DRIVER_COMMENT": "a\tb"})
+    if suite.expect("CMS master: a TAB in the message", result,
+                    {"success": True, "outcome": 0.0, "text": [WRONG], "log": []}):
+        suite.check("CMS master: a TAB in the message kept", "a\tb" in result["admin_message"],
+                    repr(result["admin_message"]))
 
     # A Polygon package's checker, as CMS's loaders compile it.
     binary = os.path.join(suite.scratch, "check")

@@ -17,7 +17,7 @@ import shutil
 import stat
 import zipfile
 
-from judgekit import ROWS, Suite, one_line
+from judgekit import ROWS, Suite, once
 
 EXPECTED = {
     "accepted": ("correct", 42),
@@ -43,7 +43,7 @@ def judge_every_row(suite, validator, version, label):
             continue
         message = result["judgemessage"]
         suite.check(f"{title}: the message once, from judgemessage.txt alone",
-                    one_line(message) and "validator" not in message, repr(message))
+                    once(message) and "---------- output validator" not in message, repr(message))
 
 
 def main():

@@ -11,7 +11,7 @@ check log read and the comment made as run_one_test does), through judgekit's ej
 - checker-testlib in ejudge's testlib mode on every situation.
 """
 
-from judgekit import ROWS, Suite, one_line
+from judgekit import ROWS, Suite, once
 
 STATUS = {
     "accepted": "OK",
@@ -44,7 +44,7 @@ def main():
             if scores is not None and STATUS[name] != "CF":
                 expected["score"] = scores if STATUS[name] == "OK" else 0
             if suite.expect(title, result, expected):
-                suite.check(f"{title}: the message once in the check log", one_line(result["log"]),
+                suite.check(f"{title}: the message once in the check log", once(result["log"]),
                             repr(result["log"]))
 
     for name in ["accepted", "wrong answer"]:

@@ -171,7 +171,10 @@ def shown_json(result):
                       indent=1)
 
 
-def one_line(text):
-    """Whether `text` is a single non-empty line ended by one line feed."""
-    return isinstance(text, str) and text.endswith("\n") and "\n" not in text[:-1] and \
-        text.strip() != ""
+def once(text):
+    """Whether `text` is a message given once: not empty, ended by a line feed, no line of it
+    repeated (a message written to two channels that a judge joins shows every line twice)."""
+    if not isinstance(text, str) or not text.endswith("\n") or text.strip() == "":
+        return False
+    lines = text[:-1].split("\n")
+    return len(lines) == len(set(lines))
