@@ -12,7 +12,6 @@
 #include <cstring>
 
 #include "convention/message.h"
-#include "convention/messages.h"
 #include "framework/convention.h"
 #include "platform/file.h"
 
@@ -25,6 +24,10 @@ namespace {
 constexpr int kPresentationError = 4;
 constexpr int kWrongAnswer = 5;
 constexpr int kCheckFailed = 6;
+// The failure when a directory stands where the correct answer belongs: this, then its name, then
+// a closing quote.
+constexpr char kAnswerIsDirectory[] =
+    "the problem needs use_corr = 1: the correct answer is the directory '";
 
 bool IsSet(const char* variable) {
   const char* value = std::getenv(variable);
@@ -50,7 +53,7 @@ ShortString Score(const Verdict& verdict) {
 bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
   if (line.count < 3 || line.count > 6) return false;
   if (IsDirectory(line.arguments[3])) {
-    Conclude(messages::kAnswerIsDirectory + ShortString(line.arguments[3]), ResultFailure);
+    Conclude(ShortString(kAnswerIsDirectory) + line.arguments[3] + "'", ResultFailure);
   }
   invocation->files = {line.arguments[1], line.arguments[2], line.arguments[3]};
   return true;
