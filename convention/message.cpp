@@ -1,6 +1,8 @@
 // The jury's message, made from the verdict's explanation.
 #include "convention/message.h"
 
+#include <algorithm>
+
 #include "framework/convention.h"
 #include "framework/decimal.h"
 #include "framework/messages.h"
@@ -51,7 +53,7 @@ void AppendQuoted(ReportText* text, const ShortString& line, bool bare = false) 
   const auto* bytes = reinterpret_cast<const unsigned char*>(line.Data());
   std::size_t i = 0;
   while (i < line.Length() && (bytes[i] == ' ' || bytes[i] == '\t')) ++i;
-  const std::size_t end = line.Length() - i > kQuotedBytes ? i + kQuotedBytes : line.Length();
+  const std::size_t end = std::min(line.Length(), i + kQuotedBytes);
   if (!bare) text->Append('\'');
   while (i < end) {
     const unsigned char c = bytes[i];
