@@ -6,13 +6,13 @@
 #include <langinfo.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
 
 #include "framework/code_page.h"
 #include "platform/console.h"
+#include "platform/write_all.h"
 
 namespace checker {
 
@@ -71,14 +71,9 @@ void SetUp() {
   console.characterSet = TerminalCharacterSet();
 }
 
+// The console never fails: what cannot be shown is dropped.
 void WriteToConsole(const char* bytes, std::size_t count) {
-  while (count > 0) {
-    ssize_t written = write(console.descriptor, bytes, count);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;  // the console never fails: what cannot be shown is dropped
-    bytes += written;
-    count -= static_cast<std::size_t>(written);
-  }
+  WriteAll(console.descriptor, bytes, count);
 }
 
 // ANSI foreground codes for the PC palette; light grey is the terminal's own default colour.
