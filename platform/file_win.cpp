@@ -77,8 +77,8 @@ FileIdentity IdentifyFile(FileHandle file) {
   return identity;
 }
 
-void CloseFile(FileHandle file) {
-  CloseHandle(HandleOf(file));
+bool CloseFile(FileHandle file) {
+  return CloseHandle(HandleOf(file)) != 0;
 }
 
 }  // namespace checker
