@@ -55,7 +55,7 @@ int DeliverVerdict(const Verdict& verdict) {
   message.Append('\n');
   static char path[8192];
   const bool named = JudgeMessagePath(path);
-  if (!named || !WriteReport(path, message)) {
+  if (!named || !WriteReport(path, message, Links::Refused)) {
     const ShortString name = named ? path : feedbackDirectory;
     ReportOnStandardError("", FailureVerdict(messages::kCannotWriteResult + name));
     return kJudgeError;

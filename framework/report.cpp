@@ -24,10 +24,10 @@ void ReportText::AppendConverted(CharacterSet to, const char* bytes, std::size_t
   }
 }
 
-bool WriteReport(const char* path, const ReportText& text) {
+bool WriteReport(const char* path, const ReportText& text, Links links) {
   const FileIdentity judged[] = {inputStream.Identity(), outputStream.Identity(),
                                  answerStream.Identity()};
-  return WriteReportFile(path, text.Data(), text.Length(), judged, 3);
+  return WriteReportFile(path, text.Data(), text.Length(), judged, 3, links);
 }
 
 }  // namespace checker

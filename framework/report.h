@@ -6,6 +6,7 @@
 
 #include "framework/code_page.h"
 #include "framework/common.h"
+#include "platform/report_file.h"
 
 namespace checker {
 
@@ -29,7 +30,8 @@ class ReportText {
 };
 
 // Creates or replaces the file at `path` with the text, unless it is one of the three judged
-// files however it is named or a FIFO no one reads; false when refused or not written whole.
-bool WriteReport(const char* path, const ReportText& text);
+// files however it is named, a FIFO no one reads or a link `links` refuses; false when refused
+// or not written whole.
+bool WriteReport(const char* path, const ReportText& text, Links links = Links::Followed);
 
 }  // namespace checker
