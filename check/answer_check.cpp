@@ -44,6 +44,7 @@ bool WithinTolerance(Extended a, Extended b) {
 
 }  // namespace checker
 
+// The fuzz builds compile this file with -Dmain=CheckerMain, to call it for each input.
 int main(int argc, char** argv) {
   checker::StartJudging(argc, argv);
   checker::CheckAnswer();
