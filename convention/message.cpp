@@ -88,15 +88,17 @@ void AppendValue(ReportText* text, Extended value) {
 }
 
 // What the judged file is called in a message: "the answer file 'ans.txt'", "the output" (whose
-// name the jury knows).
-void AppendFile(ReportText* text, const Explanation& explanation) {
+// name the jury knows, and names only where the system failed on it).
+void AppendFile(ReportText* text, const Explanation& explanation, bool nameTheOutput = false) {
   switch (explanation.role) {
     case InputRole:
       text->Append("the input file ");
       break;
     case OutputRole:
       text->Append("the output");
-      return;
+      if (!nameTheOutput) return;
+      text->Append(' ');
+      break;
     default:
       text->Append("the answer file ");
       break;
@@ -258,12 +260,12 @@ void AppendWhy(ReportText* text, const Verdict& verdict, const char* separator) 
       return;
     case Cause::ReadError:
       text->Append("cannot read ");
-      AppendFile(text, e);
+      AppendFile(text, e, true);
       AppendSystemReason(text, e.systemError);
       return;
     case Cause::OpenError:
       text->Append("cannot open ");
-      AppendFile(text, e);
+      AppendFile(text, e, true);
       AppendSystemReason(text, e.systemError);
       return;
     case Cause::Usage:
