@@ -75,6 +75,7 @@ void ReadNumber(LineRead* read) {
 
 }  // namespace checker
 
+// The fuzz builds compile this file with -Dmain=CheckerMain, to call it for each input.
 int main(int argc, char** argv) {
   checker::StartJudging(argc, argv);
   checker::CheckAnswer();

@@ -62,12 +62,13 @@ int DeliverVerdict(const Invocation& /*invocation*/, const Verdict& verdict,
   }
   MakeShowable(&message);
   message.Append('\n');
+  bool scored = false;
   if (!verdict.IsFailure()) {
     const char* score = accepted ? "1.0\n" : "0.0\n";
-    WriteStandardOutput(score, std::strlen(score));
+    scored = WriteStandardOutput(score, std::strlen(score));
   }
   WriteStandardError(message.Data(), message.Length());
-  return verdict.IsFailure() ? kEvaluationError : 0;
+  return scored ? 0 : kEvaluationError;
 }
 
 }  // namespace checker

@@ -1,6 +1,8 @@
 // The jury's message, made from the verdict's explanation.
 #include "convention/message.h"
 
+#include <algorithm>
+
 #include "framework/convention.h"
 #include "framework/decimal.h"
 #include "framework/messages.h"
@@ -51,7 +53,7 @@ void AppendQuoted(ReportText* text, const ShortString& line, bool bare = false) 
   const auto* bytes = reinterpret_cast<const unsigned char*>(line.Data());
   std::size_t i = 0;
   while (i < line.Length() && (bytes[i] == ' ' || bytes[i] == '\t')) ++i;
-  const std::size_t end = line.Length() - i > kQuotedBytes ? i + kQuotedBytes : line.Length();
+  const std::size_t end = std::min(line.Length(), i + kQuotedBytes);
   if (!bare) text->Append('\'');
   while (i < end) {
     const unsigned char c = bytes[i];
@@ -86,15 +88,17 @@ void AppendValue(ReportText* text, Extended value) {
 }
 
 // What the judged file is called in a message: "the answer file 'ans.txt'", "the output" (whose
-// name the jury knows).
-void AppendFile(ReportText* text, const Explanation& explanation) {
+// name the jury knows, and names only where the system failed on it).
+void AppendFile(ReportText* text, const Explanation& explanation, bool nameTheOutput = false) {
   switch (explanation.role) {
     case InputRole:
       text->Append("the input file ");
       break;
     case OutputRole:
       text->Append("the output");
-      return;
+      if (!nameTheOutput) return;
+      text->Append(' ');
+      break;
     default:
       text->Append("the answer file ");
       break;
@@ -256,12 +260,12 @@ void AppendWhy(ReportText* text, const Verdict& verdict, const char* separator) 
       return;
     case Cause::ReadError:
       text->Append("cannot read ");
-      AppendFile(text, e);
+      AppendFile(text, e, true);
       AppendSystemReason(text, e.systemError);
       return;
     case Cause::OpenError:
       text->Append("cannot open ");
-      AppendFile(text, e);
+      AppendFile(text, e, true);
       AppendSystemReason(text, e.systemError);
       return;
     case Cause::Usage:

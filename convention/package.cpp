@@ -59,7 +59,7 @@ int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
   const bool named = JudgeMessagePath(feedbackDirectory, path);
   // The judge keeps standard error beside judgemessage.txt: the message goes there only when the
   // file cannot take it, the verdict first.
-  if (!named || !WriteReport(path, message, judged)) {
+  if (!named || !WriteReport(path, message, judged, Links::Refused)) {
     ReportOnStandardError("", verdict);
     ReportOnStandardError("", CannotWriteReport(named ? path : feedbackDirectory));
     return kJudgeError;

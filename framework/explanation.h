@@ -46,25 +46,24 @@ struct FilePlace {
 };
 
 struct Explanation {
-  Cause cause = Cause::None;
-  // The judged file at fault (0 input, 1 output, 2 answer, as the stream roles), its name as
-  // named, and the system's error code of the operation that failed (0: none).
-  std::uint8_t role = 0;
-  const char* fileName = nullptr;
-  int systemError = 0;
-  // The answer check: the two lines, and for numbers the difference and the tolerance compared.
-  LineRead expected;
-  LineRead found;
+  // The answer check: the difference and the tolerance compared, and the two lines.
   Extended difference;
   Extended tolerance;
-  ShortString phrase;          // the phrase, where one was expected or found
+  LineRead expected;
+  LineRead found;
+  // The judged file at fault as named (or the program, for the usage failure), and the system's
+  // error code of the operation that failed (0: none).
+  const char* fileName = nullptr;
+  // MoreOutput: where the first byte that is no blank stands, and the byte. LineTooLong: the line.
+  FilePlace place;
+  int systemError = 0;
+  ResultNumber resultNumber = 0;  // BadResultNumber: the number given
+  Cause cause = Cause::None;
+  std::uint8_t role = 0;  // the file at fault: 0 input, 1 output, 2 answer, as the stream roles
   bool answerMissing = false;  // the answer file does not exist, so its line is empty
   bool outputEmpty = false;    // the output holds nothing at all
-  // MoreOutput: the first byte that is no blank, and where it stands. LineTooLong: the line.
-  FilePlace place;
   unsigned char byte = 0;
-  // BadResultNumber: the number given.
-  int resultNumber = 0;
+  ShortString phrase;  // the phrase, where one was expected or found
 };
 
 }  // namespace checker

@@ -7,6 +7,7 @@
 #include "framework/common.h"
 #include "platform/code_page.h"
 #include "platform/file.h"
+#include "platform/report_file.h"
 
 namespace checker {
 
@@ -36,7 +37,9 @@ struct JudgedFiles {
 };
 
 // Creates or replaces the file at `path` with the text, unless it is one of the `judged` files
-// however it is named or a FIFO no one reads; false when refused or not written whole.
-bool WriteReport(const char* path, const ReportText& text, const JudgedFiles& judged);
+// however it is named, a FIFO no one reads or a link `links` refuses; false when refused or not
+// written whole.
+bool WriteReport(const char* path, const ReportText& text, const JudgedFiles& judged,
+                 Links links = Links::Followed);
 
 }  // namespace checker

@@ -6,13 +6,13 @@
 #include <langinfo.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/code_page.h"
 #include "platform/console.h"
+#include "platform/write_all.h"
 
 namespace checker {
 
@@ -38,9 +38,21 @@ const char* LocaleName() {
   return "";
 }
 
+// The usual Russian, Ukrainian and Belarusian locale names without a codeset, with the
+// character sets the C library's locale sources give them, so these load no locale file.
+struct KnownLocale {
+  const char* name;
+  CharacterSet characterSet;
+};
+constexpr KnownLocale kKnownLocales[] = {
+    {"ru_RU", CharacterSet::Iso8859_5},  {"ru_UA", CharacterSet::Koi8U},
+    {"uk_UA", CharacterSet::Koi8U},      {"be_BY", CharacterSet::Windows1251},
+    {"be_BY@latin", CharacterSet::Utf8}, {"russian", CharacterSet::Koi8R},
+};
+
 // The terminal's character set: the codeset the locale's name gives (ru_RU.KOI8-R), else the
-// one the C library has for the locale (ru_RU), UTF-8 for C and POSIX. Only a name without a
-// codeset loads the locale.
+// built-in one of a known name (ru_RU), else the one the C library has for the locale, UTF-8 for
+// C and POSIX. Only a name that is none of these loads the locale.
 CharacterSet TerminalCharacterSet() {
   const char* name = LocaleName();
   if (*name == '\0' || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0) {
@@ -48,6 +60,9 @@ CharacterSet TerminalCharacterSet() {
   }
   if (const char* dot = std::strchr(name, '.')) {
     return CharacterSetNamed(dot + 1, std::strcspn(dot + 1, "@"));
+  }
+  for (const KnownLocale& known : kKnownLocales) {
+    if (std::strcmp(name, known.name) == 0) return known.characterSet;
   }
   std::setlocale(LC_CTYPE, "");  // a locale that is not there leaves C, taken as UTF-8
   const char* codeset = nl_langinfo(CODESET);
@@ -71,14 +86,9 @@ void SetUp() {
   console.characterSet = TerminalCharacterSet();
 }
 
+// The console never fails: what cannot be shown is dropped.
 void WriteToConsole(const char* bytes, std::size_t count) {
-  while (count > 0) {
-    ssize_t written = write(console.descriptor, bytes, count);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;  // the console never fails: what cannot be shown is dropped
-    bytes += written;
-    count -= static_cast<std::size_t>(written);
-  }
+  WriteAll(console.descriptor, bytes, count);
 }
 
 // ANSI foreground codes for the PC palette; light grey is the terminal's own default colour.

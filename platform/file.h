@@ -34,11 +34,17 @@ enum class OpenOutcome : std::uint8_t { Opened, Missing, Failed };
 
 // Opens an existing file for reading only, creating and truncating nothing, and measures it.
 OpenOutcome OpenFile(const char* path, FileHandle* file, FileFacts* facts);
-// The process's standard input as a judged file: Failed when it is not open.
+// The process's standard input as a judged file: Failed when it is not open for reading (the
+// process started without one, for instance).
 OpenOutcome OpenStandardInput(FileHandle* file, FileFacts* facts);
-// Reads up to `capacity` bytes: the number read, 0 at the end, or -1 on a read error.
+// Reads up to `capacity` bytes: the number read, 0 at the end, or -1 on a read error. Where no
+// data is there yet it waits, a non-blocking pipe as a blocking one.
+// The tests' failing file (tests/failing_file.cpp) is linked in its place, the system's renamed.
 std::ptrdiff_t ReadBytes(FileHandle file, unsigned char* bytes, std::size_t capacity);
-void CloseFile(FileHandle file);
+// Closes the file; false when the system reports an error in closing it, as a file written to
+// may (a delayed write error, a quota): the report files are closed here too.
+// The tests' failing file (tests/failing_file.cpp) is linked in its place, the system's renamed.
+bool CloseFile(FileHandle file);
 
 // Whether the name denotes a directory (through symbolic links); false for anything else, and
 // where the system cannot tell.

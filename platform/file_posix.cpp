@@ -1,5 +1,6 @@
 // Judged files on a POSIX system: plain descriptors.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +50,12 @@ OpenOutcome OpenFile(const char* path, FileHandle* file, FileFacts* facts) {
 }
 
 OpenOutcome OpenStandardInput(FileHandle* file, FileFacts* facts) {
+  const int flags = fcntl(STDIN_FILENO, F_GETFL);
+  if (flags == -1) return OpenOutcome::Failed;
+  if ((flags & O_ACCMODE) == O_WRONLY) {  // closed at start, and held for its number since
+    errno = EBADF;
+    return OpenOutcome::Failed;
+  }
   struct stat status {};
   if (fstat(STDIN_FILENO, &status) != 0) return OpenOutcome::Failed;
   file->system = STDIN_FILENO;
@@ -60,12 +67,18 @@ std::ptrdiff_t ReadBytes(FileHandle file, unsigned char* bytes, std::size_t capa
   for (;;) {
     ssize_t count = read(DescriptorOf(file), bytes, capacity);
     if (count >= 0) return count;
-    if (errno != EINTR) return -1;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      // A non-blocking pipe or terminal with nothing in it yet: wait for data or its end.
+      pollfd data{DescriptorOf(file), POLLIN, 0};
+      if (poll(&data, 1, -1) < 0 && errno != EINTR) return -1;
+    } else if (errno != EINTR) {
+      return -1;
+    }
   }
 }
 
-void CloseFile(FileHandle file) {
-  close(DescriptorOf(file));
+bool CloseFile(FileHandle file) {
+  return close(DescriptorOf(file)) == 0;
 }
 
 bool IsDirectory(const char* path) {

@@ -81,8 +81,8 @@ std::ptrdiff_t ReadBytes(FileHandle file, unsigned char* bytes, std::size_t capa
   return static_cast<std::ptrdiff_t>(count);
 }
 
-void CloseFile(FileHandle file) {
-  CloseHandle(HandleOf(file));
+bool CloseFile(FileHandle file) {
+  return CloseHandle(HandleOf(file)) != 0;
 }
 
 bool IsDirectory(const char* path) {

@@ -11,13 +11,20 @@ struct CommandLine {
   const char* const* arguments = nullptr;  // arguments[0] to arguments[count]
 };
 
-// Reads the command line (`argc` and `argv` are those main received). From here on a write to
-// a closed pipe or socket fails instead of ending the process.
+// Reads the command line (`argc` and `argv` are those main received) and settles the process
+// before any file is opened. A standard stream the process started without stays unusable
+// rather than closed, so no file opened later takes its number: reading a standard input that
+// was closed fails, and so does writing a standard output or error that was. From here on a
+// write to a closed pipe or socket, or past a file size limit, fails instead of ending the
+// process, and a write to the terminal from a background job goes out instead of stopping it.
+// The fuzz builds link tests/fuzz/ending.cpp in place of the system's file for all four.
 CommandLine StartProcess(int argc, char** argv);
 
-// Write to standard output or standard error. What cannot be written is dropped: these never
-// fail and never end the process.
-void WriteStandardOutput(const char* bytes, std::size_t count);
+// Writes to standard output; true when every byte was written. A failure ends nothing: the
+// convention that reports on standard output decides what it means.
+bool WriteStandardOutput(const char* bytes, std::size_t count);
+// Writes to standard error. What cannot be written is dropped: this never fails and never ends
+// the process.
 void WriteStandardError(const char* bytes, std::size_t count);
 
 // Ends the process at once with the low 8 bits of `status`, running no clean-up.

@@ -26,16 +26,18 @@ bool Separates(char c) {
   return static_cast<unsigned char>(c) <= 32;
 }
 
-void WriteToHandle(DWORD which, const char* bytes, std::size_t count) {
+// True when every byte was written.
+bool WriteToHandle(DWORD which, const char* bytes, std::size_t count) {
   HANDLE handle = GetStdHandle(which);
-  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return;
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
   while (count > 0) {
     DWORD piece = count < MAXDWORD ? static_cast<DWORD>(count) : MAXDWORD;
     DWORD written = 0;
-    if (WriteFile(handle, bytes, piece, &written, nullptr) == 0 || written == 0) return;
+    if (WriteFile(handle, bytes, piece, &written, nullptr) == 0 || written == 0) return false;
     bytes += written;
     count -= written;
   }
+  return true;
 }
 
 }  // namespace
@@ -71,8 +73,8 @@ CommandLine StartProcess(int /*argc*/, char** /*argv*/) {
   return line;
 }
 
-void WriteStandardOutput(const char* bytes, std::size_t count) {
-  WriteToHandle(STD_OUTPUT_HANDLE, bytes, count);
+bool WriteStandardOutput(const char* bytes, std::size_t count) {
+  return WriteToHandle(STD_OUTPUT_HANDLE, bytes, count);
 }
 
 void WriteStandardError(const char* bytes, std::size_t count) {

@@ -1,5 +1,6 @@
 // Report files on Windows. The file is opened without truncating it, so it can be checked
-// before anything is written: a judged file opened under another name is refused as it stands.
+// before anything is written: a judged file opened under another name, or a link where links are
+// refused, is left as it stands.
 #define WIN32_LEAN_AND_MEAN 1
 #define NOMINMAX 1
 #include <windows.h>
@@ -9,19 +10,25 @@
 namespace checker {
 
 bool WriteReportFile(const char* path, const char* bytes, std::size_t count,
-                     const FileIdentity* judged, std::size_t judgedCount) {
+                     const FileIdentity* judged, std::size_t judgedCount, Links links) {
+  // With FILE_FLAG_OPEN_REPARSE_POINT a symbolic link or junction opens as itself, to be refused.
+  const DWORD noFollow = links == Links::Refused ? FILE_FLAG_OPEN_REPARSE_POINT : 0;
   HANDLE handle = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+                              FILE_ATTRIBUTE_NORMAL | noFollow, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return false;
   BY_HANDLE_FILE_INFORMATION information{};
   bool usable = GetFileInformationByHandle(handle, &information) != 0;
+  const bool disk = GetFileType(handle) == FILE_TYPE_DISK;
+  if (links == Links::Refused) {
+    usable = usable && disk && information.nNumberOfLinks == 1 &&
+             (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
+  }
   const std::uint64_t index =
       (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow;
   for (std::size_t i = 0; usable && i < judgedCount; ++i) {
     usable = !(judged[i].known && judged[i].volume == information.dwVolumeSerialNumber &&
                judged[i].index == index);
   }
-  const bool disk = GetFileType(handle) == FILE_TYPE_DISK;
   if (usable && disk) usable = SetEndOfFile(handle) != 0;  // the pointer is at the start
   if (!usable) {
     CloseHandle(handle);
@@ -39,7 +46,7 @@ bool WriteReportFile(const char* path, const char* bytes, std::size_t count,
   if (CloseHandle(handle) == 0) {
     if (whole && disk) {
       HANDLE again = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, TRUNCATE_EXISTING,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+                                 FILE_ATTRIBUTE_NORMAL | noFollow, nullptr);
       if (again != INVALID_HANDLE_VALUE) CloseHandle(again);
     }
     whole = false;

@@ -27,9 +27,8 @@ std::size_t DescribeSystemError(int code, char* out, std::size_t capacity) {
   if (code == 0) return 0;
   char buffer[256] = {};
   const char* text = TextOf(strerror_r(code, buffer, sizeof buffer), buffer);
-  std::size_t length = std::strlen(text);
-  if (length > capacity) length = capacity;
-  std::memcpy(out, text, length);
+  std::size_t length = 0;
+  for (; length < capacity && text[length] != '\0'; ++length) out[length] = text[length];
   return length;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/console.h"
 #include "platform/tone.h"
+#include "platform/write_all.h"
 
 #if defined(__linux__)
 #include <linux/kd.h>
@@ -40,8 +41,7 @@ void SoundTone(int hertz, int milliseconds) {
     return;
   }
 #endif
-  while (write(descriptor, "\a", 1) < 0 && errno == EINTR) {
-  }
+  WriteAll(descriptor, "\a", 1);
   WaitFor(milliseconds);
 }
 

@@ -226,7 +226,57 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 1 of the output is longer than 255 characters"},
         SameRow{"12.5", std::string(256, '1'),
                 Failure("Слишком длинная строка во входном файле (<answer>)"),
-                "line 1 of the answer file '<answer>' is longer than 255 characters"}));
+                "line 1 of the answer file '<answer>' is longer than 255 characters"},
+        // The tolerance's edge, where the exact difference shows why: 0.001 is stored a little
+        // below 0.001, and the test is strict.
+        SameRow{"0", "0.001", WrongAnswer("неверный ответ"),
+                "expected 0.001, found 0\ndifference 0.000999999999999999999958 is not below the "
+                "tolerance 0.000999999999999999999958"},
+        SameRow{"0.003", "0.004", Accepted(),
+                "expected 0.004, found 0.003, difference 0.000999999999999999999853"},
+        SameRow{"1.001", "1", WrongAnswer("неверный ответ"),
+                "expected 1, found 1.001\ndifference 0.00100000000000000002082 is not below the "
+                "tolerance 0.000999999999999999999958"},
+        SameRow{"  abc\t", "1", WrongAnswer("неверный ответ"),
+                "expected 1, found no number: 'abc\\x09', read as 0\ndifference 1 is not below "
+                "the tolerance 0.000999999999999999999958"},
+        SameRow{"", "1", WrongAnswer("неверный ответ"),
+                "expected 1, found no number (the file is empty), read as 0\ndifference 1 is not "
+                "below the tolerance 0.000999999999999999999958"},
+        SameRow{"\n", "", Accepted(),
+                "expected no number (an empty line), read as 0, found no number (an empty line), "
+                "read as 0, difference 0"},
+        SameRow{"12.5", kPhrase, WrongAnswer("ответ вместо \"" + kPhrase + "\""),
+                "expected the phrase \"" + kPhrase + "\", found '12.5'"},
+        SameRow{"12.5\n\n \x01", "12.5",
+                PresentationError("Лишняя информация в выходном файле", kCyan),
+                "more output after the accepted answer: the byte \\x01 on line 3, column 2"}));
+
+// The jury's files as the messages name them: a missing answer reads as 0, and one that cannot be
+// opened is a failure that gives the system's own reason.
+TEST(JuryMessage, NamesTheJuryFileAndTheSystemsReason) {
+  for (Convention convention : kConventions) {
+    SCOPED_TRACE(ExecutableOf(convention).name);
+    Case missing;
+    missing.Output("0.5");
+    ExpectHeard(convention, missing,
+                RunProgram(JudgeCall(convention, missing, ExecutableOf(convention).path)),
+                WrongAnswer("неверный ответ"),
+                "expected no number (the file does not exist), read as 0, found 0.5\n"
+                "difference 0.5 is not below the tolerance 0.000999999999999999999958");
+
+    Case closed;
+    closed.Output("0.5").Answer("0.5");
+    chmod(closed.answer.c_str(), 0);
+    RunOptions options = JudgeCall(convention, closed, ExecutableOf(convention).path);
+    options.unprivileged = true;  // root would read it all the same
+    chmod(FeedbackDirectory(closed).c_str(), 0777);
+    const Verdict failure = Failure("Ошибка открытия файла " + closed.answer);
+    const std::string why =
+        "cannot open the answer file '" + closed.answer + "': Permission denied";
+    ExpectHeard(convention, closed, RunProgram(options), failure, why);
+  }
+}
 
 // Every row of the verdict table, and the result numbers that are no verdict, through the
 // drivers, which conclude with any comment and result number.

@@ -133,7 +133,7 @@ struct Example {
   const char* text;
 };
 
-// Values small enough to check by hand, and the notation, sign and special encodings.
+// Values small enough to check by hand, the notation, the sign, and encodings that are no numbers.
 const Example kExamples[] = {
     {{0x3FF5, 0x83126E978D4FDF3B}, "0.000999999999999999999958"},  // 0.001 as stored
     {{0x3FFF, 0x8000000000000000}, "1"},

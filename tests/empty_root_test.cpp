@@ -1,6 +1,7 @@
 // The checker in an empty root, as a judge's chroot holds it: nothing but the executable and the
 // judged files, so no /dev, no locale files, no shared library, no code page module. On a
-// pseudo-terminal and with a result file it must give the bytes of a run on the whole system.
+// pseudo-terminal and with a result file it must give the bytes of a run on the whole system; with
+// its standard streams closed, the verdicts it gives with /dev/null there.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,5 +100,39 @@ INSTANTIATE_TEST_SUITE_P(Verdicts, EmptyRoot,
                                          RootRow{"extra output", "12.5\n7\n", "12.5\n", 2},
                                          RootRow{"missing output", "", "12.5\n", 2},
                                          RootRow{"failure", "12.5\n", std::string(300, '1'), 5}));
+
+// Standard streams closed at start where there is no /dev/null to hold their numbers with: a
+// pipe's end holds them, so the input file is still not read as a package's output, nor CMS's
+// score taken as written.
+TEST(EmptyRootClosedStreams, AreHeldWithoutDevNull) {
+  if (!PRODUCT_STATIC || PRODUCT_EMULATED) {
+    GTEST_SKIP() << "needs the static checker running natively";
+  }
+  TemporaryDirectory root;
+  if (!CanChangeRoot(root.Path())) {
+    GTEST_SKIP() << "needs root to chroot(2) into a directory (CI runs as root)";
+  }
+  std::filesystem::copy_file(PACKAGE_PATH, root.File("checker-package"));
+  std::filesystem::copy_file(CMS_PATH, root.File("checker-cms"));
+  root.Write("input.txt", "3 2\n");  // read as the output, it would be accepted
+  root.Write("answer.txt", "0\n");
+  root.Write("output.txt", "0\n");
+  std::filesystem::create_directory(root.File("feedback"));
+  RunOptions options;
+  options.root = root.Path();
+  options.terminal = false;
+  options.timeLimit = 10;
+  options.inputClosed = true;
+  options.standardOutput = Sink::Closed;
+  options.standardError = Sink::Closed;
+  options.program = "/checker-package";
+  options.argv = {"checker-package", "input.txt", "answer.txt", "feedback"};
+  EXPECT_EQ(RunProgram(options).exitStatus, 1);
+  EXPECT_EQ(ReadFileBytes(root.File("feedback/judgemessage.txt")),
+            "check failed: cannot open the output '<standard input>': Bad file descriptor\n");
+  options.program = "/checker-cms";
+  options.argv = {"checker-cms", "input.txt", "answer.txt", "output.txt"};
+  EXPECT_EQ(RunProgram(options).exitStatus, 1);
+}
 
 }  // namespace

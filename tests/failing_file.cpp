@@ -1,7 +1,10 @@
-// Judged files whose reads fail on demand, for the tests: the system's own files, except that
-// with READ_FAILS_AT=<offset> in the environment a read that starts at that offset or beyond
-// fails as an I/O error would. The system's ReadBytes is compiled beside this file under the
-// name SystemReadBytes; everything else is the system's as it stands.
+// Files that fail on demand, for the tests: the system's own files, except that with
+// READ_FAILS_AT=<offset> in the environment a read that starts at that offset or beyond fails as
+// an I/O error would, and with CLOSE_FAILS=1 closing a file open for writing (the result file)
+// closes it and then fails as a delayed write error would. The system's ReadBytes and CloseFile
+// are compiled beside this file under the names SystemReadBytes and SystemCloseFile; everything
+// else is the system's as it stands.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +14,7 @@
 namespace checker {
 
 std::ptrdiff_t SystemReadBytes(FileHandle file, unsigned char* bytes, std::size_t capacity);
+bool SystemCloseFile(FileHandle file);
 
 std::ptrdiff_t ReadBytes(FileHandle file, unsigned char* bytes, std::size_t capacity) {
   const char* failAt = std::getenv("READ_FAILS_AT");
@@ -19,6 +23,13 @@ std::ptrdiff_t ReadBytes(FileHandle file, unsigned char* bytes, std::size_t capa
     return -1;
   }
   return SystemReadBytes(file, bytes, capacity);
+}
+
+bool CloseFile(FileHandle file) {
+  const int flags = fcntl(static_cast<int>(file.system), F_GETFL);
+  const bool written = flags != -1 && (flags & O_ACCMODE) != O_RDONLY;
+  const bool closed = SystemCloseFile(file);
+  return closed && !(written && std::getenv("CLOSE_FAILS") != nullptr);
 }
 
 }  // namespace checker

@@ -51,24 +51,52 @@ void Redirect(const char* path, int descriptor) {
   close(file);
 }
 
-void ConnectStandardError(ErrorStream to, int errorFile) {
+// Connects `descriptor` to the sink; a closed one is left for the caller to close last, so that
+// nothing opened meanwhile lands on its number.
+void Connect(Sink to, int descriptor, int collectedFile) {
   int pipeEnds[2] = {-1, -1};
   switch (to) {
-    case ErrorStream::Collected:
-      dup2(errorFile, STDERR_FILENO);
+    case Sink::Collected:
+      dup2(collectedFile, descriptor);
       break;
-    case ErrorStream::ClosedPipe:
+    case Sink::ClosedPipe:
       if (pipe(pipeEnds) != 0) _exit(126);
-      dup2(pipeEnds[1], STDERR_FILENO);
+      dup2(pipeEnds[1], descriptor);
       close(pipeEnds[0]);
+      close(pipeEnds[1]);
       break;
-    case ErrorStream::FullDevice:
-      dup2(open("/dev/full", O_WRONLY), STDERR_FILENO);
+    case Sink::FullDevice:
+      dup2(open("/dev/full", O_WRONLY), descriptor);
       break;
-    case ErrorStream::Closed:
-      close(STDERR_FILENO);
+    case Sink::Closed:
       break;
   }
+}
+
+// Makes the rest of the start a background job of the terminal: this process, the session's
+// leader, stays in the foreground group and waits; a child in a group of its own goes on. The
+// child's wait status reaches the caller through `statusPipe`, and the leader ends with it.
+void StartInBackground(const int (&statusPipe)[2]) {
+  termios modes{};
+  tcgetattr(STDIN_FILENO, &modes);
+  modes.c_lflag |= TOSTOP;
+  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+  const pid_t job = fork();
+  if (job < 0) _exit(126);
+  if (job == 0) {
+    close(statusPipe[1]);
+    setpgid(0, 0);
+    return;
+  }
+  int status = 0;
+  while (waitpid(job, &status, WUNTRACED) < 0 && errno == EINTR) {
+  }
+  if (WIFSTOPPED(status)) {
+    kill(job, SIGKILL);
+    waitpid(job, nullptr, 0);
+  }
+  if (write(statusPipe[1], &status, sizeof status) != sizeof status) _exit(126);
+  _exit(0);
 }
 
 void Limit(int resource, rlim_t value) {
@@ -78,24 +106,31 @@ void Limit(int resource, rlim_t value) {
 }
 
 [[noreturn]] void StartChild(const RunOptions& options, int outputFile, int errorFile,
-                             const int (&inputPipe)[2]) {
-  dup2(outputFile, STDOUT_FILENO);
+                             const int (&inputPipe)[2], const int (&statusPipe)[2]) {
+  if (options.background && options.terminal) StartInBackground(statusPipe);
+  Connect(options.standardOutput, STDOUT_FILENO, outputFile);
   // Once no standard stream is the terminal, this copy keeps it open until the program ends:
   // otherwise the reader would see its end at once and the program a hangup.
   int terminal = -1;
-  if (options.terminal && (options.inputPieces || !options.inputFile.empty())) {
+  if (options.terminal &&
+      (options.inputPieces || !options.inputFile.empty() || options.inputClosed)) {
     terminal = dup(STDIN_FILENO);
   }
   if (options.inputPieces) {
     dup2(inputPipe[0], STDIN_FILENO);
+    if (options.inputNonBlocking) {
+      fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+    }
   } else if (!options.inputFile.empty()) {
     Redirect(options.inputFile.c_str(), STDIN_FILENO);
   } else if (!options.terminal) {
     Redirect("/dev/null", STDIN_FILENO);
   }
-  if (!options.terminal || !options.errorOnTerminal) {
-    ConnectStandardError(options.standardError, errorFile);
-  }
+  const bool errorConnected = !options.terminal || !options.errorOnTerminal;
+  if (errorConnected) Connect(options.standardError, STDERR_FILENO, errorFile);
+  if (options.inputClosed) close(STDIN_FILENO);
+  if (options.standardOutput == Sink::Closed) close(STDOUT_FILENO);
+  if (errorConnected && options.standardError == Sink::Closed) close(STDERR_FILENO);
   if (terminal >= 3) {
     const auto kept = static_cast<unsigned>(terminal);
     close_range(3, kept - 1, 0);
@@ -150,9 +185,9 @@ pid_t StartFeeder(const std::vector<std::string>& pieces, const int (&inputPipe)
 
 }  // namespace
 
-void PrintTo(ErrorStream stream, std::ostream* os) {
+void PrintTo(Sink sink, std::ostream* os) {
   static const char* const kNames[] = {"collected", "closed pipe", "/dev/full", "closed"};
-  *os << kNames[static_cast<int>(stream)];
+  *os << kNames[static_cast<int>(sink)];
 }
 
 RunResult RunProgram(const RunOptions& options) {
@@ -160,6 +195,10 @@ RunResult RunProgram(const RunOptions& options) {
   int errorFile = TemporaryFile();
   int inputPipe[2] = {-1, -1};
   if (options.inputPieces && pipe2(inputPipe, O_CLOEXEC) != 0) {
+    throw std::runtime_error("cannot make a pipe");
+  }
+  int statusPipe[2] = {-1, -1};
+  if (options.background && pipe2(statusPipe, O_CLOEXEC) != 0) {
     throw std::runtime_error("cannot make a pipe");
   }
   RunResult result;
@@ -174,7 +213,8 @@ RunResult RunProgram(const RunOptions& options) {
     if (child == 0) setsid();  // a new session has no controlling terminal
   }
   if (child < 0) throw std::runtime_error("cannot start the program");
-  if (child == 0) StartChild(options, outputFile, errorFile, inputPipe);
+  if (child == 0) StartChild(options, outputFile, errorFile, inputPipe, statusPipe);
+  if (options.background) close(statusPipe[1]);
   pid_t feeder = -1;
   if (options.inputPieces) {
     feeder = StartFeeder(*options.inputPieces, inputPipe);
@@ -187,6 +227,11 @@ RunResult RunProgram(const RunOptions& options) {
   }
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (options.background) {  // the job's status, from the leader that waited for it
+    if (read(statusPipe[0], &status, sizeof status) != sizeof status) status = 0x7F00;
+    close(statusPipe[0]);
+    result.stopSignal = WIFSTOPPED(status) ? WSTOPSIG(status) : 0;
   }
   result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;

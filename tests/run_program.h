@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-// Where the program's standard error goes: a file collected for the result, or somewhere every
-// write fails.
-enum class ErrorStream : std::uint8_t {
+// Where the program's standard output or error goes: a file collected for the result, or
+// somewhere every write fails.
+enum class Sink : std::uint8_t {
   Collected,
   ClosedPipe,  // a pipe whose reader is gone
   FullDevice,  // /dev/full: no space left
-  Closed,      // no descriptor 2 at all
+  Closed,      // no such descriptor at all
 };
-void PrintTo(ErrorStream stream, std::ostream* os);
+void PrintTo(Sink sink, std::ostream* os);
 
 // The program starts with standard input, output and error only, whatever this process has open.
 struct RunOptions {
@@ -33,18 +33,26 @@ struct RunOptions {
   std::string directory;         // the working directory, when not the test's own
   std::string root;              // a directory to chroot(2) into before `program` is started
   rlim_t descriptorLimit = RLIM_INFINITY;  // RLIMIT_NOFILE: descriptors 0 to the limit - 1
-  ErrorStream standardError = ErrorStream::Collected;
+  Sink standardOutput = Sink::Collected;
+  Sink standardError = Sink::Collected;
   unsigned timeLimit = 0;  // seconds until SIGALRM ends the program; 0: none
   // Standard input is the terminal, or /dev/null without one, unless it is read from this file,
   // or from a pipe fed these pieces in turn, each after a pause of 10 ms, and closed after the
-  // last (what the program leaves unread is dropped).
+  // last (what the program leaves unread is dropped), or closed.
   std::string inputFile;
   std::optional<std::vector<std::string>> inputPieces;
+  bool inputNonBlocking = false;  // the pipe of inputPieces in O_NONBLOCK mode
+  bool inputClosed = false;       // no descriptor 0 at all
+  // On the terminal as a background job: in a process group of its own that is not the
+  // terminal's foreground one, with TOSTOP set, so that a write to the terminal stops it unless
+  // it ignores SIGTTOU. A program stopped so is killed, and RunResult::stopSignal says why.
+  bool background = false;
 };
 
 struct RunResult {
   int exitStatus = -1;   // -1 when the program did not exit normally
   int signal = 0;        // the signal that ended it, if one did
+  int stopSignal = 0;    // the signal that stopped it as a background job, if one did
   std::string terminal;  // bytes the terminal received (raw mode: no line end translation)
   std::string standardOutput;
   std::string standardError;

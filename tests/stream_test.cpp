@@ -120,7 +120,7 @@ TEST(ReadError, AfterTheFirstBytesIsAFailureToo) {
     std::filesystem::remove(c.result);  // a failure leaves an earlier result file as it was
     c.environment = environment;
     if (!row.failsAt.empty()) c.Environment("READ_FAILS_AT=" + row.failsAt);
-    ExpectVerdict(c, row.expected, FAILING_READ_PATH);
+    ExpectVerdict(c, row.expected, FAILING_FILE_PATH);
   }
 }
 

@@ -4,14 +4,19 @@
 // report on standard error, the exit status, the result file's bytes and the judged files' bytes
 // afterwards. No verdict may be lost, and none faked.
 #include <fcntl.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <thread>
 
 #include "tests/judging.h"
 
@@ -193,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Standard error where every write fails: the report is lost, never the exit status, and the
 // process is not killed (SIGPIPE for the closed pipe).
-class FailingReport : public testing::TestWithParam<ErrorStream> {};
+class FailingReport : public testing::TestWithParam<Sink> {};
 
 TEST_P(FailingReport, KeepsTheExitStatusAndTheResultFile) {
   Case c;
@@ -235,8 +240,7 @@ TEST_P(FailingReport, KeepsTheExitStatusAndTheResultFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StandardError, FailingReport,
-                         testing::Values(ErrorStream::ClosedPipe, ErrorStream::FullDevice,
-                                         ErrorStream::Closed));
+                         testing::Values(Sink::ClosedPipe, Sink::FullDevice, Sink::Closed));
 
 // A result file that is one of the judged files, however it is named: refused before anything is
 // written, the judged file as it was.
@@ -321,6 +325,116 @@ TEST(ResultFifo, IsWrittenOnlyWhenSomeoneReads) {
   close(reader);
   EXPECT_EQ(std::string(bytes, static_cast<std::size_t>(std::max<ssize_t>(count, 0))),
             ResultFileBytes(kJudged));
+}
+
+// A FIFO whose reader is there but whose pipe is full: the checker waits for room, as a writer of
+// any FIFO does, and the three lines follow what filled it.
+TEST(ResultFifo, WithAFullPipeWaitsForTheReader) {
+  Case c;
+  JudgedFiles(c);
+  ASSERT_EQ(mkfifo(c.result.c_str(), 0600), 0);
+  const int reader = open(c.result.c_str(), O_RDONLY | O_NONBLOCK);
+  const int filler = open(c.result.c_str(), O_WRONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_GE(filler, 0);
+  const std::string block(4096, 'f');
+  std::size_t filled = 0;
+  for (ssize_t n = 0; (n = write(filler, block.data(), block.size())) > 0;) {
+    filled += static_cast<std::size_t>(n);
+  }
+  close(filler);
+  // Drains what filled the pipe once the checker has had the time to reach its write.
+  std::thread drain([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    char bytes[4096];
+    for (std::size_t left = filled; left > 0;) {
+      pollfd data{reader, POLLIN, 0};
+      poll(&data, 1, 1000);
+      const ssize_t n = read(reader, bytes, std::min(left, sizeof bytes));
+      if (n > 0) left -= static_cast<std::size_t>(n);
+      if (n == 0) break;
+    }
+  });
+  RunOptions options;
+  options.program = CHECKER_PATH;
+  options.terminal = false;
+  options.timeLimit = 10;
+  options.argv = {CHECKER_PATH, c.input, c.output, c.answer, c.result};
+  const RunResult run = RunProgram(options);
+  drain.join();
+  EXPECT_EQ(run.standardError, "");
+  EXPECT_EQ(run.exitStatus, 0);
+  char bytes[256];
+  const ssize_t count = read(reader, bytes, sizeof bytes);
+  close(reader);
+  EXPECT_EQ(std::string(bytes, static_cast<std::size_t>(std::max<ssize_t>(count, 0))),
+            ResultFileBytes(kJudged));
+}
+
+// A close of the result file that fails (a delayed write error, a quota): the verdict is the
+// failure to write it, and no verdict is left in the file, whether it was there before or not.
+TEST(ResultFile, ThatFailsToCloseIsAFailureAndLeftEmpty) {
+  for (const bool earlier : {false, true}) {
+    SCOPED_TRACE(earlier ? "over an earlier result file" : "a new result file");
+    Case c;
+    JudgedFiles(c);
+    if (earlier) c.directory.Write("result.txt", kEarlier);
+    c.Environment("CLOSE_FAILS=1");
+    std::string resultFile;
+    const RunResult run = c.WithResultFile(&resultFile, FAILING_FILE_PATH);
+    ExpectConsoleVerdict(run, ResultRefused(c.result));
+    EXPECT_EQ(resultFile, "");
+    EXPECT_EQ(CaseFiles(c),
+              (std::map<std::string, std::string>{
+                  {"input.txt", "3 2\n"}, {"output.txt", "0\n"}, {"answer.txt", "123.5\n"}}));
+  }
+}
+
+// Mounts a small tmpfs on `directory`, in a mount namespace of this process's own where it may
+// make one, so nothing is left mounted if the test dies; false where mounting is not allowed.
+bool MountScratch(const std::string& directory, bool* privateNamespace) {
+  if (!*privateNamespace && unshare(CLONE_NEWNS) == 0) {
+    *privateNamespace = mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  }
+  return mkdir(directory.c_str(), 0755) == 0 &&
+         mount("tmpfs", directory.c_str(), "tmpfs", 0, "size=64k,mode=0755") == 0;
+}
+
+// Identity is the device and the inode together: a result file on another file system whose
+// inode number is that of a judged file is written as any other. The first file made on a fresh
+// tmpfs gets the same inode number on each.
+TEST(ResultFile, OnAnotherDeviceWithAJudgedFilesInodeIsWritten) {
+  Case c;
+  JudgedFiles(c);
+  const std::string judged = c.directory.File("judged");
+  const std::string results = c.directory.File("results");
+  bool privateNamespace = false;
+  if (!MountScratch(judged, &privateNamespace) || !MountScratch(results, &privateNamespace)) {
+    umount2(judged.c_str(), MNT_DETACH);
+    GTEST_SKIP() << "cannot mount a tmpfs here (needs root, or a mount namespace)";
+  }
+  c.answer = judged + "/answer.txt";
+  c.result = results + "/result.txt";
+  std::filesystem::copy_file(c.directory.File("answer.txt"), c.answer);
+  c.directory.Write("results/result.txt", kEarlier);
+  struct stat answer {};
+  struct stat result {};
+  stat(c.answer.c_str(), &answer);
+  stat(c.result.c_str(), &result);
+  if (answer.st_ino == result.st_ino && answer.st_dev != result.st_dev) {
+    RunOptions options;
+    options.program = CHECKER_PATH;
+    options.terminal = false;
+    options.argv = {CHECKER_PATH, c.input, c.output, c.answer, c.result};
+    const RunResult run = RunProgram(options);
+    EXPECT_EQ(run.standardError, "");
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(ReadFileBytes(c.result), ResultFileBytes(kJudged));
+    EXPECT_EQ(ReadFileBytes(c.answer), "123.5\n");
+  }
+  umount2(results.c_str(), MNT_DETACH);
+  umount2(judged.c_str(), MNT_DETACH);
+  if (answer.st_ino != result.st_ino) GTEST_SKIP() << "the two tmpfs gave different inodes";
 }
 
 // The result file is opened after the judged files: with no descriptor left for it, the verdict

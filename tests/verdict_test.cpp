@@ -147,12 +147,15 @@ TEST(Console, TextInTheTerminalEncoding) {
 
 // The report in a terminal whose locale is not UTF-8: in the terminal's set by the built-in tables,
 // code page 866 passed through unchanged, and '?' for what Latin-1 cannot show. The set comes from
-// the codeset in the locale's name, or from the C library for a name that has none. The locales
-// are compiled for the test into its own directory (LOCPATH), from the system's locale sources.
+// the codeset in the locale's name; for a name without one, from the built-in list of the usual
+// Russian, Ukrainian and Belarusian names, whatever locale files say; else from the C library.
+// The locales are compiled for the test into its own directory (LOCPATH), from the system's
+// locale sources.
 struct EncodingRow {
-  const char* source;   // locale sources of localedef, or null: the name needs no locale
-  const char* charmap;  // its character map, an iconv name too
-  const char* name;     // the locale name given to the checker, and the compiled locale's
+  const char* source;           // locale sources of localedef, or null: the name needs no locale
+  const char* charmap;          // its character map, an iconv name too
+  const char* name;             // the locale name given to the checker, and the compiled locale's
+  const char* shown = nullptr;  // the set the report is in, when not `charmap`
 };
 
 void PrintTo(const EncodingRow& row, std::ostream* os) {
@@ -208,21 +211,29 @@ TEST_P(Encoding, ReportIsInTheTerminalsSet) {
     c.Environment("LOCPATH=" + locales.Path());
   }
   EXPECT_EQ(c.OnConsole(DRIVER_PATH).terminal,
-            Converted(ConsoleReport(WrongAnswer("x")), row.charmap));
+            Converted(ConsoleReport(WrongAnswer("x")), row.shown ? row.shown : row.charmap));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, Encoding,
-    testing::Values(EncodingRow{"ru_RU", "KOI8-R", "ru_RU.KOI8-R"},
-                    EncodingRow{"uk_UA", "KOI8-U", "uk_UA.KOI8-U"},
-                    EncodingRow{"ru_RU", "CP1251", "ru_RU.CP1251"},
-                    EncodingRow{"ru_RU", "ISO-8859-5", "ru_RU.ISO-8859-5"},
-                    EncodingRow{"ru_RU", "IBM866", "ru_RU.IBM866"},
-                    EncodingRow{"en_US", "ISO-8859-1", "en_US.ISO-8859-1"},
-                    // No codeset in the name: the compiled locale's own decides.
-                    EncodingRow{"ru_RU", "ISO-8859-5", "ru_RU"},
-                    // A spelling of the codeset's own, with no locale of that name anywhere.
-                    EncodingRow{nullptr, "KOI8-R", "ru_RU.koi8r"},
-                    EncodingRow{nullptr, "CP1251", "be_BY.Windows-1251"}));
+    testing::Values(
+        EncodingRow{"ru_RU", "KOI8-R", "ru_RU.KOI8-R"},
+        EncodingRow{"uk_UA", "KOI8-U", "uk_UA.KOI8-U"},
+        EncodingRow{"ru_RU", "CP1251", "ru_RU.CP1251"},
+        EncodingRow{"ru_RU", "ISO-8859-5", "ru_RU.ISO-8859-5"},
+        EncodingRow{"ru_RU", "IBM866", "ru_RU.IBM866"},
+        EncodingRow{"en_US", "ISO-8859-1", "en_US.ISO-8859-1"},
+        // No codeset in the name: the compiled locale's own decides...
+        EncodingRow{"bg_BG", "CP1251", "bg_BG"},
+        // ...unless the name is a known one: its traditional set, whatever a locale of that name
+        // holds, or with none anywhere.
+        EncodingRow{"ru_RU", "ISO-8859-5", "ru_RU"},
+        EncodingRow{"ru_RU", "KOI8-R", "ru_RU", "ISO-8859-5"},
+        EncodingRow{nullptr, "ISO-8859-5", "ru_RU"}, EncodingRow{nullptr, "KOI8-U", "ru_UA"},
+        EncodingRow{nullptr, "KOI8-U", "uk_UA"}, EncodingRow{nullptr, "CP1251", "be_BY"},
+        EncodingRow{nullptr, "UTF-8", "be_BY@latin"}, EncodingRow{nullptr, "KOI8-R", "russian"},
+        // A spelling of the codeset's own, with no locale of that name anywhere.
+        EncodingRow{nullptr, "KOI8-R", "ru_RU.koi8r"},
+        EncodingRow{nullptr, "CP1251", "be_BY.Windows-1251"}));
 
 }  // namespace

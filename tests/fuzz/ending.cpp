@@ -24,7 +24,9 @@ checker::CommandLine checker::StartProcess(int argc, char** argv) {
   return line;
 }
 
-void checker::WriteStandardOutput(const char* /*bytes*/, std::size_t /*count*/) {}
+bool checker::WriteStandardOutput(const char* /*bytes*/, std::size_t /*count*/) {
+  return true;
+}
 void checker::WriteStandardError(const char* /*bytes*/, std::size_t /*count*/) {}
 
 void checker::Terminate(int status) {
