@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"checker_result_file_link", Program::Checker, ResultFileLink, 0, "", "",
             Writes("target.txt", kResultFile)},
         Row{"testlib_report_link", Program::Testlib, ReportLink, 1, "",
-            "wrong answer " + kTestlibWhy + "\n", Writes("target.txt", kTestlibWhy)}));
+            "\nSee file to check exit message\n", Writes("target.txt", kTestlibWhy)}));
 
 // Under `ulimit -f 0` standard output and error are files that take no byte: the writes fail and
 // the exit status still carries the verdict, a report that cannot be written making it a failure.
