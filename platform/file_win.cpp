@@ -14,16 +14,17 @@ HANDLE HandleOf(FileHandle file) {
   return reinterpret_cast<HANDLE>(file.system);
 }
 
-// The size and identity of an open handle, in one call where the system offers it; false when
-// the size of a disk file cannot be taken. A pipe or a device has no size, and no identity that a
-// report file could share.
+// The size and identity of an open handle; false when the size of a disk file cannot be taken.
+// A pipe or a device has no size, and no identity that a report file could share; a disk file
+// whose identity the system will not give has none either (the size check stays).
 bool Measure(HANDLE handle, FileFacts* facts) {
   *facts = {};
   if (GetFileType(handle) != FILE_TYPE_DISK) return true;
+  LARGE_INTEGER bytes{};
+  if (GetFileSizeEx(handle, &bytes) == 0) return false;
+  facts->size = bytes.QuadPart;
   BY_HANDLE_FILE_INFORMATION information{};
-  if (GetFileInformationByHandle(handle, &information) == 0) return false;
-  facts->size = static_cast<std::int64_t>(std::uint64_t{information.nFileSizeHigh} << 32 |
-                                          information.nFileSizeLow);
+  if (GetFileInformationByHandle(handle, &information) == 0) return true;
   facts->identity.volume = information.dwVolumeSerialNumber;
   facts->identity.index =
       (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow;

@@ -555,8 +555,16 @@ TEST_P(ConventionVerdict, ReachesTheJudge) {
   }
 }
 
-const std::string kWrongMessage = "WA Неверный ответ неверный ответ";
-const std::string kTooLong = "ОШИБКА Слишком длинная строка во входном файле (ans)";
+// The jury's messages: output 1.0011 against the answer 1, an answer line too long.
+const std::string kWrongWhy =
+    "expected 1, found 1.0011\ndifference 0.00109999999999999995785 is not below the tolerance "
+    "0.000999999999999999999958";
+const std::string kWrongMessage = "wrong answer: " + kWrongWhy;
+const std::string kTestlibWrongWhy =
+    "expected 1, found 1.0011; difference 0.00109999999999999995785 is not below the tolerance "
+    "0.000999999999999999999958";
+const std::string kTooLongWhy = "line 1 of the answer file 'ans' is longer than 255 characters";
+const std::string kTooLong = "check failed: " + kTooLongWhy;
 // What testlib writes to standard error when the message went to a report.
 const std::string kSeeReport = "\nSee file to check exit message\n";
 
@@ -573,7 +581,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "",
                        "",
                        "feedback/judgemessage.txt",
-                       "ok\n"},
+                       "ok: expected 1, found 1.0009, difference 0.000899999999999999975367\n"},
         ConventionCase{"PackageRejects",
                        "checker-package",
                        {"in", "ans", "feedback/"},
@@ -608,7 +616,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "report",
                        "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = "
                        "\"wrong-answer\">" +
-                           Converted("CP1251", kWrongMessage) + "</result>\n"},
+                           kTestlibWrongWhy + "</result>\n"},
         ConventionCase{"TestlibPlainReport",
                        "checker-testlib",
                        {"in", "out", "ans", "report"},
@@ -619,7 +627,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "",
                        kSeeReport,
                        "report",
-                       "PE Неверный формат вывода Лишняя информация в выходном файле"},
+                       "more output after the accepted answer: '8' on line 2, column 1"},
         ConventionCase{"TestlibFailure",
                        "checker-testlib",
                        {"in", "out", "ans"},
@@ -628,7 +636,7 @@ INSTANTIATE_TEST_SUITE_P(
                        std::string(256, '1') + "\n",
                        3,
                        "",
-                       "FAIL " + kTooLong + "\n",
+                       "FAIL " + kTooLongWhy + "\n",
                        "",
                        ""},
         ConventionCase{"CmsAccepts",
@@ -639,7 +647,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "12.5004\n",
                        0,
                        "1.0\n",
-                       "translate:success\n",
+                       "translate:success\nADMIN_MESSAGE: ok: expected 12.5004, found 12.5, "
+                       "difference 0.000400000000000000181799\n",
                        "",
                        ""},
         ConventionCase{"CmsRejects",
@@ -650,7 +659,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "1\n",
                        0,
                        "0.0\n",
-                       kWrongMessage + "\n",
+                       "translate:wrong\nADMIN_MESSAGE: wrong answer: expected 1, found "
+                       "1.0011\nADMIN_MESSAGE: difference 0.00109999999999999995785 is not below "
+                       "the tolerance 0.000999999999999999999958\n",
                        "",
                        ""},
         ConventionCase{"EjudgeWrongAnswer",
@@ -672,7 +683,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "добраться невозможно\n",
                        4,
                        "",
-                       "PE Неверный формат вывода Лишняя информация в выходном файле\n",
+                       "presentation error: more output after the accepted answer: 'x' on line 2, "
+                       "column 1\n",
                        "",
                        ""},
         ConventionCase{"EjudgeFailure",
