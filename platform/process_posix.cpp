@@ -1,8 +1,8 @@
 // The process on a POSIX system: the arguments arrive already split.
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
 
 #include "platform/process.h"
@@ -42,8 +42,12 @@ CommandLine StartProcess(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
   std::signal(SIGTTOU, SIG_IGN);
-  for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
-    if (fcntl(descriptor, F_GETFD) == -1 && errno == EBADF) HoldClosedDescriptor(descriptor);
+  // One look at all three: poll marks a descriptor that is not open POLLNVAL.
+  pollfd standard[] = {{STDIN_FILENO, 0, 0}, {STDOUT_FILENO, 0, 0}, {STDERR_FILENO, 0, 0}};
+  if (poll(standard, 3, 0) > 0) {
+    for (const pollfd& descriptor : standard) {
+      if ((descriptor.revents & POLLNVAL) != 0) HoldClosedDescriptor(descriptor.fd);
+    }
   }
   static const char* const kNoArguments[] = {nullptr};
   CommandLine line;
