@@ -57,8 +57,8 @@ done <build/bench/programs.txt
 
 echo "== each convention on a typical test"
 "$bin/latency" --rounds "$rounds" "${commands[@]}"
-grep -q 'Result Number = 0' "$dir/r1" && grep -qx ok "$dir/feedback1/judgemessage.txt" &&
-  grep -qx ok "$dir/t1" || {
+grep -q 'Result Number = 0' "$dir/r1" && grep -q '^ok: ' "$dir/feedback1/judgemessage.txt" &&
+  grep -q '^expected 12.5004, found 12.5, difference ' "$dir/t1" || {
   echo "an executable did not accept the output" >&2
   exit 1
 }

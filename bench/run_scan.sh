@@ -47,8 +47,8 @@ echo "== wall time, output of $mebibytes MiB and 5 bytes"
   --pipe "$out" --baseline "floor-package|pipe" \
   "floor_read-package|pipe=$floor_read,--package,$in,-,$ans,$dir/feedback2" \
   --pipe "$out" --baseline "floor-package|pipe" "checker-package|pipe=$package,$in,$ans,$dir/feedback3"
-grep -q 'Result Number = 0' "$dir/r2" && grep -qx ok "$dir/feedback1/judgemessage.txt" &&
-  grep -qx ok "$dir/feedback3/judgemessage.txt" || {
+grep -q 'Result Number = 0' "$dir/r2" && grep -q '^ok: ' "$dir/feedback1/judgemessage.txt" &&
+  grep -q '^ok: ' "$dir/feedback3/judgemessage.txt" || {
   echo "the checker did not accept the output" >&2
   exit 1
 }
