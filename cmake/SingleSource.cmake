@@ -12,12 +12,9 @@
 # preprocessor would include it. System headers stay where they are. The texts of u8
 # literals are written as \u escapes, so the file means the same to a compiler whatever character
 # set it reads the source in. A file is rewritten only when its contents change.
+# For the tests, -DCHECKER_ESCAPE_IN=<file> -DCHECKER_ESCAPE_OUT=<file> writes the one file with
+# its u8 literals escaped, and nothing else.
 cmake_minimum_required(VERSION 3.25)
-
-if(NOT CHECKER_ROOT OR NOT CHECKER_SINGLE_DIR)
-  message(FATAL_ERROR "SingleSource.cmake needs CHECKER_ROOT and CHECKER_SINGLE_DIR")
-endif()
-include(${CHECKER_ROOT}/cmake/Sources.cmake)
 
 # What the first comment says of -DCMS, in checker-testlib.cpp only.
 string(CONCAT cms_note_testlib
@@ -175,6 +172,18 @@ function(escape_literals variable content)
   endwhile()
   set(${variable} "${done}${rest}" PARENT_SCOPE)
 endfunction()
+
+if(CHECKER_ESCAPE_IN)
+  file(READ ${CHECKER_ESCAPE_IN} text)
+  escape_literals(text "${text}")
+  file(WRITE ${CHECKER_ESCAPE_OUT} "${text}")
+  return()
+endif()
+
+if(NOT CHECKER_ROOT OR NOT CHECKER_SINGLE_DIR)
+  message(FATAL_ERROR "SingleSource.cmake needs CHECKER_ROOT and CHECKER_SINGLE_DIR")
+endif()
+include(${CHECKER_ROOT}/cmake/Sources.cmake)
 
 # Where the file comes from: the commit, when the sources are a git checkout.
 if(NOT CHECKER_VERSION)

@@ -248,6 +248,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "read as 0, difference 0"},
         SameRow{"12.5", kPhrase, WrongAnswer("ответ вместо \"" + kPhrase + "\""),
                 "expected the phrase \"" + kPhrase + "\", found '12.5'"},
+        // What problemtools' verifier feeds a validator to see that junk is rejected: an empty
+        // file, control bytes and printable noise.
+        SameRow{"", "12.5", WrongAnswer("неверный ответ"),
+                "expected 12.5, found no number (the file is empty), read as 0\ndifference 12.5 is "
+                "not below the tolerance 0.000999999999999999999958"},
+        SameRow{"\x01\x02\x7f #!~\x1b[0m\x03", "12.5", WrongAnswer("неверный ответ"),
+                "expected 12.5, found no number: '\\x01\\x02\\x7F #!~\\x1B[0m\\x03', read as "
+                "0\ndifference 12.5 is not below the tolerance 0.000999999999999999999958"},
+        SameRow{"x8Jq 3.2.1 !@# lorem ipsum\n\x1b\x1b", "12.5", WrongAnswer("неверный ответ"),
+                "expected 12.5, found no number: 'x8Jq 3.2.1 !@# lorem ipsum', read as 0\n"
+                "difference 12.5 is not below the tolerance 0.000999999999999999999958"},
         SameRow{"12.5\n\n \x01", "12.5",
                 PresentationError("Лишняя информация в выходном файле", kCyan),
                 "more output after the accepted answer: the byte \\x01 on line 3, column 2"}));
@@ -580,18 +591,21 @@ TEST(FeedbackDirectory, MissingOrReadOnlyIsAJudgeError) {
   c.Output("12.5").Answer("12.5");
   const std::string readOnly = c.directory.File("read-only");
   mkdir(readOnly.c_str(), 0555);
-  for (const std::string& directory : {c.directory.File("missing"), readOnly}) {
+  // Named with a closing '/', the directory is joined to the file's name by that '/' alone.
+  for (const std::string& directory :
+       {c.directory.File("missing"), readOnly, c.directory.File("missing") + "/"}) {
     SCOPED_TRACE(directory);
     RunOptions options = JudgeCall(Convention::Package, c, PACKAGE_PATH);
     options.argv[3] = directory;
     options.unprivileged = true;  // root would write there all the same
     const RunResult run = RunProgram(options);
+    const std::string path = directory + (directory.back() == '/' ? "" : "/") + "judgemessage.txt";
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.standardError,
               "ok: expected 12.5, found 12.5, difference 0\n"
               "check failed: cannot write the report file '" +
-                  directory + "/judgemessage.txt'\n");
-    EXPECT_FALSE(FileExists(directory + "/judgemessage.txt"));
+                  path + "'\n");
+    EXPECT_FALSE(FileExists(path));
   }
 }
 
