@@ -23,8 +23,7 @@ void ReportText::AppendConverted(CharacterSet to, const char* bytes, std::size_t
   }
 }
 
-bool WriteReport(const char* path, const ReportText& text, const JudgedFiles& judged,
-                 Links links) {
+bool WriteReport(const char* path, const ReportText& text, const JudgedFiles& judged, Links links) {
   return WriteReportFile(path, text.Data(), text.Length(), judged.identities, 3, links);
 }
 
