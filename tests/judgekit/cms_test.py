@@ -5,6 +5,7 @@ on the checker as a task's checker manager, through judgekit's cms/evaluate.
   caught by CMS itself, and a failure of the check as a failed evaluation whose message stays in
   the kept sandbox's standard error file, no score beside it;
 - BatchAndOutput's extra argument;
+- the tolerance's edge: the contestant sees CMS's stock text, the administrators the exact values;
 - a TAB in the message, which CMS allows, kept (the verdict driver with the cms convention, on
   master, which reads the details for the administrators);
 - single/checker-testlib.cpp compiled as CMS compiles a Polygon package's checker (with -DCMS, by
@@ -97,6 +98,16 @@ def main():
                     {"success": True, "outcome": 0.0, "text": [WRONG], "log": []}):
         suite.check("CMS master: a TAB in the message kept", "a\tb" in result["admin_message"],
                     repr(result["admin_message"]))
+
+    # The tolerance's edge as the contestant and the administrators see it: the stock text, and
+    # the exact values compared, CMS joining the ADMIN_MESSAGE lines by a blank.
+    row = suite.row("edge", b"0\n", b"0.001\n")
+    result = evaluate(suite, checker, row, "master")
+    suite.expect("CMS master: the tolerance's edge", result, {
+        "success": True, "outcome": 0.0, "text": [WRONG], "contestant_sees": WRONG,
+        "admin_message": "wrong answer: expected 0.001, found 0 difference "
+                         "0.000999999999999999999958 is not below the tolerance "
+                         "0.000999999999999999999958"})
 
     # A Polygon package's checker, as CMS's loaders compile it.
     binary = os.path.join(suite.scratch, "check")
