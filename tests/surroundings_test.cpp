@@ -261,7 +261,7 @@ void InBackground(Scene& s) {
 }
 void InBackgroundUsage(Scene& s) {
   InBackground(s);
-  s.options.argv.resize(2);
+  s.options.argv = {"checker", s.options.argv[1]};  // the name the usage message shows
 }
 
 const std::string kJudgeMessage = "feedback/judgemessage.txt";
