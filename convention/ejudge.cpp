@@ -61,7 +61,7 @@ bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
 
 int DeliverVerdict(const Invocation& /*invocation*/, const Verdict& verdict,
                    const JudgedFiles& /*judged*/) {
-  ReportOnStandardError("", verdict);
+  ReportOnStandardError(verdict);
   if (IsSet("EJUDGE_SCORING_CHECKER")) {
     ShortString score = Score(verdict);
     if (!score.IsEmpty()) {

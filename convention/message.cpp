@@ -311,9 +311,8 @@ void AppendJuryMessage(const Verdict& verdict, bool withOutcome, const char* sep
   if (said) AppendWhy(text, verdict, separator);
 }
 
-void ReportOnStandardError(const char* prefix, const Verdict& verdict) {
+void ReportOnStandardError(const Verdict& verdict) {
   ReportText text;
-  text.Append(prefix);
   AppendJuryMessage(verdict, true, "\n", &text);
   text.Append('\n');
   WriteStandardError(text.Data(), text.Length());

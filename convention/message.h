@@ -16,8 +16,8 @@ namespace checker {
 void AppendJuryMessage(const Verdict& verdict, bool withOutcome, const char* separator,
                        ReportText* text);
 
-// Writes the message to standard error, one line each, after `prefix`.
-void ReportOnStandardError(const char* prefix, const Verdict& verdict);
+// Writes the message to standard error, one line each.
+void ReportOnStandardError(const Verdict& verdict);
 
 // The failure of the check that a report file could not be written: the verdict to report in
 // its place, naming the file.

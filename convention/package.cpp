@@ -49,7 +49,7 @@ int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
                    const JudgedFiles& judged) {
   const char* feedbackDirectory = invocation.feedbackDirectory;
   if (feedbackDirectory == nullptr) {  // the usage failure: no directory named
-    ReportOnStandardError("", verdict);
+    ReportOnStandardError(verdict);
     return kJudgeError;
   }
   ReportText message;
@@ -60,8 +60,8 @@ int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
   // The judge keeps standard error beside judgemessage.txt: the message goes there only when the
   // file cannot take it, the verdict first.
   if (!named || !WriteReport(path, message, judged, Links::Refused)) {
-    ReportOnStandardError("", verdict);
-    ReportOnStandardError("", CannotWriteReport(named ? path : feedbackDirectory));
+    ReportOnStandardError(verdict);
+    ReportOnStandardError(CannotWriteReport(named ? path : feedbackDirectory));
     return kJudgeError;
   }
   switch (verdict.kind) {
