@@ -137,6 +137,13 @@ Explanation JudgeStream::Fault(Cause cause, int systemError) const {
   return explanation;
 }
 
+Explanation JudgeStream::ExplainLookahead(Cause cause) const {
+  Explanation explanation = Fault(cause, 0);
+  explanation.place = LookaheadPlace();
+  explanation.byte = lookahead;
+  return explanation;
+}
+
 FilePlace JudgeStream::LookaheadPlace() const {
   FilePlace place;
   if (AtEnd() || position_ == 0) return place;

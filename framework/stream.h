@@ -64,14 +64,13 @@ class JudgeStream {
   // The file being read, as the system identified it at open, for the report files that must
   // never replace it; unknown when the stream is not open.
   FileIdentity Identity() const { return isOpen ? identity_ : FileIdentity{}; }
-  // The name the stream was opened with, or what standard input is called.
-  const char* FileName() const { return fileName; }
   // Whether the file exists (a missing input or answer file reads as empty).
   bool Exists() const { return isOpen; }
   // Whether the file held no byte at all.
   bool HeldNothing() const { return isOpen && consumedBefore_ == 0 && length_ == 0; }
-  // Where the lookahead stands in the file; nothing is known at the end.
-  FilePlace LookaheadPlace() const;
+  // The explanation of a verdict about the lookahead (more output after an accepted answer):
+  // this file, the lookahead and where it stands.
+  Explanation ExplainLookahead(Cause cause) const;
 
  private:
   const char* fileName = nullptr;  // as passed, or what standard input is called
@@ -82,6 +81,8 @@ class JudgeStream {
   // The explanation of a fault of this file: its role and name, the line being read, and the
   // system's error code (0: none).
   Explanation Fault(Cause cause, int systemError) const;
+  // Where the lookahead stands in the file; nothing is known at the end.
+  FilePlace LookaheadPlace() const;
   // Makes the buffer hold at least one unread byte; false at the end of the file. A read error
   // ends the run.
   bool Fill();

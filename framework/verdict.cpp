@@ -26,11 +26,7 @@ Verdict Decide(const ShortString& comment, ResultNumber n, const Explanation& ex
         verdict.number = ResultPresentationError;
         verdict.description = messages::kPresentationError;
         verdict.comment = messages::kExtraOutput;
-        verdict.explanation.cause = Cause::MoreOutput;
-        verdict.explanation.role = OutputRole;
-        verdict.explanation.fileName = outputStream.FileName();
-        verdict.explanation.place = outputStream.LookaheadPlace();
-        verdict.explanation.byte = outputStream.PeekChar();
+        verdict.explanation = outputStream.ExplainLookahead(Cause::MoreOutput);
       }
       return verdict;
     case ResultWrongAnswer:
