@@ -65,14 +65,13 @@ std::size_t AppendUtf8AsWindows1251(const char* bytes, std::size_t count, Report
   for (std::size_t i = 1; i < length; ++i) {
     point = point << 6 | (static_cast<unsigned char>(bytes[i]) & 0x3Fu);
   }
-  for (std::size_t i = 0; i < 128; ++i) {
-    if (kCodePage866High[i] == point) {
-      const char cp866 = static_cast<char>(128 + i);
-      text->AppendConverted(CharacterSet::Windows1251, &cp866, 1);
-      return length;
-    }
+  const int byte = CodePage866ByteOf(point);
+  if (byte < 0) {
+    text->Append('?');
+  } else {
+    const char cp866 = static_cast<char>(byte);
+    text->AppendConverted(CharacterSet::Windows1251, &cp866, 1);
   }
-  text->Append('?');
   return length;
 }
 

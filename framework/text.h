@@ -30,10 +30,8 @@ struct Cp866Text {
 void CharacterMissingFromCodePage866();
 
 constexpr char CodePage866Byte(std::uint32_t point) {
-  if (point < 128) return static_cast<char>(point);
-  for (std::size_t i = 0; i < 128; ++i) {
-    if (kCodePage866High[i] == point) return static_cast<char>(128 + i);
-  }
+  const int byte = CodePage866ByteOf(point);
+  if (byte >= 0) return static_cast<char>(byte);
   CharacterMissingFromCodePage866();
   return '?';
 }

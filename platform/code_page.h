@@ -28,6 +28,15 @@ inline constexpr std::uint16_t kCodePage866High[128] = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x2116, 0x00A4, 0x25A0, 0x00A0,  // F8
 };
 
+// The code page 866 byte of a Unicode code point, or -1 where code page 866 lacks it.
+constexpr int CodePage866ByteOf(std::uint32_t point) {
+  if (point < 128) return static_cast<int>(point);
+  for (int i = 0; i < 128; ++i) {
+    if (kCodePage866High[i] == point) return 128 + i;
+  }
+  return -1;
+}
+
 // The character sets code page 866 text can be shown in. Any other set keeps ASCII and shows
 // '?' for every character from 128 on.
 enum class CharacterSet : std::uint8_t {
