@@ -2,7 +2,7 @@
 // type: the arithmetic without the cost of setting up and restoring the floating-point state.
 #pragma once
 
-#include "framework/common.h"
+#include "framework/short_string.h"
 
 template <class Real>
 Real AccumulateDigits(const checker::ShortString& digits) {

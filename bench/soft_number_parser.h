@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "framework/common.h"
+#include "framework/short_string.h"
 
 struct ParsedBits {
   std::uint16_t signExponent;

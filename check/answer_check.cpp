@@ -1,7 +1,7 @@
 // The checker's entry point: the first line of the output is compared with the first line of the
 // answer, either as the phrase that says the destination cannot be reached or as numbers that
 // must agree to within 0.001.
-#include "check/messages.h"
+#include "check/answer_texts.h"
 #include "check/number_parser.h"
 #include "framework/startup.h"
 #include "framework/stream.h"
@@ -22,11 +22,67 @@ bool WithinTolerance(Extended a, Extended b, Extended* difference) {
   return Tolerance > *difference;
 }
 
-// Reads a first line as a number into `read`: whether it is one, and its value (+0 if not).
-void ReadNumber(LineRead* read) {
-  const NumberParts parts = ScanNumber(read->text);
-  read->isNumber = parts.isNumber;
-  read->value = ParseNumber(parts);
+// A first line read as a number: its value (+0 if it is none), and how it reads.
+struct NumberRead {
+  Extended value;
+  Range range = Range::Within;
+  bool isNumber = false;
+};
+
+NumberRead ReadNumber(const ShortString& line) {
+  const NumberParts parts = ScanNumber(line);
+  NumberRead read;
+  read.isNumber = parts.isNumber;
+  read.value = NumberValue(parts);
+  read.range = RangeOf(parts, read.value);
+  return read;
+}
+
+// Why a file's first line holds no number, in the jury's words, after "no number".
+void AddWhyNoNumber(Reason* reason, const ShortString& line, const JudgeStream& stream) {
+  if (!stream.Exists()) {
+    reason->Add(" (the file does not exist)");
+  } else if (stream.HeldNothing()) {
+    reason->Add(" (the file is empty)");
+  } else if (line.IsEmpty()) {
+    reason->Add(" (an empty line)");
+  } else {
+    reason->Add(": ");
+    reason->AddQuotedLine(line);
+  }
+}
+
+// One side of a comparison: the number as written, or why it reads as 0.
+void AddSide(Reason* reason, const ShortString& line, const NumberRead& read,
+             const JudgeStream& stream) {
+  if (!read.isNumber) {
+    reason->Add("no number");
+    AddWhyNoNumber(reason, line, stream);
+    reason->Add(", read as 0");
+    return;
+  }
+  reason->AddLineAsWritten(line);  // a number is digits and signs: unquoted
+  if (read.range == Range::TooLarge) {
+    reason->Add(", a number too large for the 80-bit range, read as 0");
+  } else if (read.range == Range::TooSmall) {
+    reason->Add(", a number too small for the 80-bit range, read as 0");
+  }
+}
+
+void AddPhrase(Reason* reason, const ShortString& phrase) {
+  reason->Add("the phrase '");
+  reason->AddCodePage866(phrase);
+  reason->Add("'");
+}
+
+// The difference of two numbers, in words where it is past the largest extended value.
+void AddDifference(Reason* reason, Extended difference) {
+  constexpr Extended kLargest = Extended::FromBits(0x7FFE, 0xFFFFFFFFFFFFFFFF);
+  if (difference > kLargest) {
+    reason->Add("past the largest 80-bit value");
+  } else {
+    reason->AddValue(difference);
+  }
 }
 
 [[noreturn]] void CheckAnswer() {
@@ -37,38 +93,52 @@ void ReadNumber(LineRead* read) {
   const ShortString phrase = messages::kImpossiblePhrase;
   const ShortString quotedPhrase = ShortString("\"") + phrase + "\"";
 
-  // What was compared, for the judges' messages.
-  Explanation explanation;
-  explanation.expected.text = answerLine;
-  explanation.found.text = outputLine;
-  explanation.answerMissing = !answerStream.Exists();
-  explanation.outputEmpty = outputStream.HeldNothing();
-  explanation.phrase = phrase;
-
+  Reason reason;
   if (answerLine == phrase) {
     if (outputLine.Find(phrase) != 0) {
-      explanation.cause = Cause::PhraseFound;
-      Conclude("", ResultOk, explanation);
+      reason.Add("found ");
+      AddPhrase(&reason, phrase);
+      Conclude("", ResultOk, reason);
     }
-    explanation.cause = Cause::PhraseMissing;
-    Conclude(messages::kAnswerInstead + quotedPhrase, ResultWrongAnswer, explanation);
+    reason.Add("expected ");
+    AddPhrase(&reason, phrase);
+    reason.Add(", found ");
+    if (outputStream.HeldNothing()) {
+      reason.Add("nothing (the file is empty)");
+    } else if (outputLine.IsEmpty()) {
+      reason.Add("an empty line");
+    } else {
+      reason.AddQuotedLine(outputLine);
+    }
+    Conclude(messages::kAnswerInstead + quotedPhrase, ResultWrongAnswer, reason);
   }
   if (outputLine.Find(phrase) != 0) {
-    explanation.cause = Cause::PhraseInsteadOfNumber;
-    ReadNumber(&explanation.expected);
-    Conclude(quotedPhrase + messages::kInsteadOfAnswer, ResultWrongAnswer, explanation);
+    reason.Add("expected ");
+    AddSide(&reason, answerLine, ReadNumber(answerLine), answerStream);
+    reason.Add(", found ");
+    AddPhrase(&reason, phrase);
+    Conclude(quotedPhrase + messages::kInsteadOfAnswer, ResultWrongAnswer, reason);
   }
 
-  explanation.cause = Cause::NumbersCompared;
-  ReadNumber(&explanation.found);
-  ReadNumber(&explanation.expected);
-  const Extended outputValue = explanation.found.value;
-  const Extended answerValue = explanation.expected.value;
-  explanation.tolerance = Tolerance;
-  if (WithinTolerance(outputValue, answerValue, &explanation.difference)) {
-    Conclude("", ResultOk, explanation);
+  const NumberRead found = ReadNumber(outputLine);
+  const NumberRead expected = ReadNumber(answerLine);
+  Extended difference;
+  const bool accepted = WithinTolerance(found.value, expected.value, &difference);
+  reason.Add("expected ");
+  AddSide(&reason, answerLine, expected, answerStream);
+  reason.Add(", found ");
+  AddSide(&reason, outputLine, found, outputStream);
+  if (accepted) {
+    reason.Add(", difference ");
+    reason.AddValue(difference);
+    Conclude("", ResultOk, reason);
   }
-  Conclude(messages::kWrongNumber, ResultWrongAnswer, explanation);
+  reason.EndLine();
+  reason.Add("difference ");
+  AddDifference(&reason, difference);
+  reason.Add(" is not below the tolerance ");
+  reason.AddValue(Tolerance);
+  Conclude(messages::kWrongNumber, ResultWrongAnswer, reason);
 }
 
 }  // namespace

@@ -137,13 +137,30 @@ NumberParts ScanNumber(const ShortString& text) {
   return parts;
 }
 
-Extended ParseNumber(const NumberParts& parts) {
+Extended NumberValue(const NumberParts& parts) {
   if (!parts.isNumber) return {};
   return ValueOf(parts);
 }
 
 Extended ParseNumber(const ShortString& text) {
-  return ParseNumber(ScanNumber(text));
+  return NumberValue(ScanNumber(text));
+}
+
+Range RangeOf(const NumberParts& parts, Extended value) {
+  if (!parts.isNumber || !(value == Extended{})) return Range::Within;
+  // The decimal exponent of the first digit other than 0: from 0 up the number is at least 1,
+  // which only an overflow makes 0; below, only an underflow can.
+  const char* d = parts.mantissa;
+  for (int i = 0; i < parts.wholeDigits; ++i, ++d) {
+    if (*d != '0') {
+      return parts.exponent + (parts.wholeDigits - 1 - i) >= 0 ? Range::TooLarge : Range::TooSmall;
+    }
+  }
+  if (parts.point) ++d;
+  for (int i = 0; i < parts.fractionDigits; ++i, ++d) {
+    if (*d != '0') return parts.exponent - (i + 1) >= 0 ? Range::TooLarge : Range::TooSmall;
+  }
+  return Range::Within;  // a true zero
 }
 
 }  // namespace checker

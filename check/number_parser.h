@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "framework/common.h"
+#include "framework/short_string.h"
 #include "platform/extended.h"
 
 namespace checker {
@@ -32,9 +32,16 @@ NumberParts ScanNumber(const ShortString& text);
 
 // The value of a scanned line: the parts' value when it is a number and finite in extended, +0
 // otherwise. The parts must still point into their line.
-Extended ParseNumber(const NumberParts& parts);
+Extended NumberValue(const NumberParts& parts);
 
-// The line's value: ParseNumber of its scan.
+// The line's value: the NumberValue of its scan.
 Extended ParseNumber(const ShortString& text);
+
+// Why a number with a digit other than 0 has the value 0: it is too large for the extended
+// range, and reads as +0 for that, or too small for it, and comes out as 0.
+enum class Range : std::uint8_t { Within, TooLarge, TooSmall };
+
+// Where the scanned number of value `value` stands to the extended range.
+Range RangeOf(const NumberParts& parts, Extended value);
 
 }  // namespace checker

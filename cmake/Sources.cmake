@@ -1,23 +1,26 @@
 # The product's sources, relative to the project's root: one list for the checker's build, the
 # fuzz targets and the single-file sources.
-#   CHECKER_PORTABLE_SOURCES   the same on every system
+#   CHECKER_PORTABLE_SOURCES   the framework and the platform, the same on every system
+#   CHECKER_CHECK_SOURCES      the answer check but its entry point
+#   CHECKER_JURY_SOURCES       the jury's message, for the judge executables alone
 #   CHECKER_SYSTEM_SOURCES     per system: each name takes _posix.cpp or _win.cpp
 #   CHECKER_CONVENTIONS        one executable each: convention/<name>.cpp
 #   CHECKER_EXECUTABLE_<name>  the executable's file name for each convention
 #   CHECKER_JUDGES_<name>      the judges it is for, named in its single-file source
 set(CHECKER_PORTABLE_SOURCES
-  framework/common.cpp
+  framework/short_string.cpp
   platform/code_page.cpp
+  framework/reason.cpp
   framework/stream.cpp
   framework/startup.cpp
   framework/verdict.cpp
   framework/report.cpp
   framework/decimal.cpp
-  check/number_parser.cpp
-  convention/message.cpp
   platform/extended_x87.cpp
   platform/soft_extended.cpp
 )
+set(CHECKER_CHECK_SOURCES check/number_parser.cpp)
+set(CHECKER_JURY_SOURCES convention/jury_message.cpp)
 set(CHECKER_SYSTEM_SOURCES
   platform/console
   platform/tone

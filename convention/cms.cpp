@@ -4,11 +4,12 @@
 // "translate:success" or "translate:wrong"; the jury's message follows on ADMIN_MESSAGE: lines,
 // which CMS shows to administrators only. A failure of the check exits with a non-zero status
 // and writes no score, which CMS takes as an evaluation error; its message stays on standard
-// error.
+// error, every line an ADMIN_MESSAGE: line.
 #include <cstring>
 
-#include "convention/message.h"
+#include "convention/jury_message.h"
 #include "framework/convention.h"
+#include "platform/utf8.h"
 
 namespace checker {
 
@@ -19,26 +20,27 @@ namespace {
 
 constexpr int kEvaluationError = 1;
 
-// CMS refuses message lines holding control characters other than the tab, or U+007F to
-// U+00BF: those become '?'.
-void MakeShowable(ReportText* text) {
-  ReportText cleaned;
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text->Data());
-  for (std::size_t i = 0; i < text->Length(); ++i) {
-    const unsigned char c = bytes[i];
-    if (c == '\n') {
-      cleaned.Append('\n');  // between lines, which CMS reads one by one
-    } else if ((c < 32 && c != '\t') || c == 127) {
-      cleaned.Append('?');
-    } else if (c == 0xC2 && i + 1 < text->Length() && bytes[i + 1] >= 0x80 &&
-               bytes[i + 1] <= 0xBF) {
-      cleaned.Append('?');  // U+0080 to U+00BF, two bytes in UTF-8
-      ++i;
+// The prefix of every line after the first, which CMS shows to administrators only.
+constexpr char kAdminLine[] = "\nADMIN_MESSAGE: ";
+
+// CMS reads standard error as strict UTF-8, which the jury's message is, and refuses a line that
+// holds a character from U+007F to U+00BF; of those the message can hold only U+00A0 to U+00BF
+// (the others are escaped in every quotation), which become \u00NN escapes here.
+void AppendForCms(const ReportText& message, ReportText* text) {
+  const char* bytes = message.Data();
+  for (std::size_t i = 0; i < message.Length();) {
+    const Utf8Character character = DecodeUtf8(bytes + i, message.Length() - i);
+    const std::size_t length = character.length != 0 ? character.length : 1;
+    if (character.point >= 0x7F && character.point <= 0xBF) {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      const char escape[6] = {'\\', 'u', '0', '0', kHex[character.point >> 4],
+                              kHex[character.point & 15]};
+      text->Append(escape, sizeof escape);
     } else {
-      cleaned.Append(static_cast<char>(c));
+      text->Append(bytes + i, length);
     }
+    i += length;
   }
-  *text = cleaned;
 }
 
 }  // namespace
@@ -51,16 +53,19 @@ bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
 
 int DeliverVerdict(const Invocation& /*invocation*/, const Verdict& verdict,
                    const JudgedFiles& /*judged*/) {
-  ReportText message;
   const bool accepted = verdict.kind == VerdictKind::Accepted;
+  ReportText jury;
+  AppendJuryMessage(verdict, true, kAdminLine, &jury);
+  // A failure's message is for the administrators alone: CMS shows no text of a failed
+  // evaluation, and keeps standard error in the sandbox.
+  ReportText message;
   if (verdict.IsFailure()) {
-    AppendJuryMessage(verdict, true, "\n", &message);
+    message.Append(kAdminLine + 1);
   } else {
     message.Append(accepted ? "translate:success" : "translate:wrong");
-    message.Append("\nADMIN_MESSAGE: ");
-    AppendJuryMessage(verdict, true, "\nADMIN_MESSAGE: ", &message);
+    message.Append(kAdminLine);
   }
-  MakeShowable(&message);
+  AppendForCms(jury, &message);
   message.Append('\n');
   bool scored = false;
   if (!verdict.IsFailure()) {

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "convention/message.h"
+#include "convention/jury_message.h"
 #include "framework/convention.h"
 #include "platform/file.h"
 
@@ -24,10 +24,6 @@ namespace {
 constexpr int kPresentationError = 4;
 constexpr int kWrongAnswer = 5;
 constexpr int kCheckFailed = 6;
-// The failure when a directory stands where the correct answer belongs: this, then its name, then
-// a closing quote.
-constexpr char kAnswerIsDirectory[] =
-    "the problem needs use_corr = 1: the correct answer is the directory '";
 
 bool IsSet(const char* variable) {
   const char* value = std::getenv(variable);
@@ -53,7 +49,10 @@ ShortString Score(const Verdict& verdict) {
 bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
   if (line.count < 3 || line.count > 6) return false;
   if (IsDirectory(line.arguments[3])) {
-    Conclude(ShortString(kAnswerIsDirectory) + line.arguments[3] + "'", ResultFailure);
+    Reason reason;
+    reason.Add("the problem needs use_corr = 1: the correct answer is the directory ");
+    reason.AddName(line.arguments[3]);
+    Conclude(ShortString("use_corr = 1: ") + line.arguments[3], ResultFailure, reason);
   }
   invocation->files = {line.arguments[1], line.arguments[2], line.arguments[3]};
   return true;

@@ -4,7 +4,7 @@
 // verdict goes there as three keyed lines and the exit status is 0. A failure always shows on the
 // console, never in the result file, and exits with 5.
 #include "framework/convention.h"
-#include "framework/messages.h"
+#include "framework/verdict_texts.h"
 #include "framework/report.h"
 #include "platform/console.h"
 #include "platform/tone.h"
@@ -41,11 +41,6 @@ int ColourOf(VerdictKind kind) {
   return kErrorColour;
 }
 
-// The fourth argument; empty or null: no result file.
-bool HasResultFile(const Invocation& invocation) {
-  return invocation.resultFileName != nullptr && invocation.resultFileName[0] != '\0';
-}
-
 void ShowText(const ShortString& text) {
   ShowOnConsole(text.Data(), text.Length());
 }
@@ -58,18 +53,15 @@ void Show(const Verdict& verdict) {
   ShowText(ShortString(" ") + verdict.comment + " " + "\r\n");
 }
 
-// The comment as the result file holds it: a file's name in it has every byte below 32 (a line
-// end above all) made '?', so the file holds its three lines whatever the names.
-ShortString ResultComment(const Verdict& verdict) {
-  const Explanation& explanation = verdict.explanation;
-  if (explanation.cause != Cause::MissingFile || explanation.fileName == nullptr) {
-    return verdict.comment;
+// The comment as the result file holds it: every byte below 32 (a line end above all, as a
+// file's name may hold) made '?', so the file holds its three lines whatever the names.
+ShortString ResultComment(const ShortString& comment) {
+  ShortString shown;
+  for (std::size_t i = 0; i < comment.Length(); ++i) {
+    const auto c = static_cast<unsigned char>(comment[i]);
+    shown.Append(c < 32 ? '?' : static_cast<char>(c));
   }
-  ShortString comment = messages::kMissingFile;
-  for (const char* p = explanation.fileName; *p != '\0'; ++p) {
-    comment.Append(static_cast<unsigned char>(*p) < 32 ? '?' : *p);
-  }
-  return comment;
+  return shown;
 }
 
 // Three keyed lines, each ended by CR LF, written in one piece.
@@ -82,8 +74,9 @@ bool WriteResultFile(const char* path, const Verdict& verdict, const JudgedFiles
   };
   line(".Result Number = ", DecimalText(verdict.number));
   line(".Result Description = ", verdict.description);
-  line(".Check Comments = ", ResultComment(verdict));
-  return WriteReport(path, text, judged);
+  line(".Check Comments = ", ResultComment(verdict.comment));
+  ReportFailure failure;
+  return WriteReport(path, text, judged, Links::Followed, &failure);
 }
 
 }  // namespace
@@ -97,12 +90,12 @@ bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
 
 int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
                    const JudgedFiles& judged) {
-  if (verdict.IsFailure() || !HasResultFile(invocation)) {
+  if (verdict.IsFailure() || !invocation.HasResultFile()) {
     Show(verdict);
     return static_cast<unsigned char>(verdict.number);
   }
   if (WriteResultFile(invocation.resultFileName, verdict, judged)) return 0;
-  Show(FailureVerdict(messages::kCannotWriteResult + ShortString(invocation.resultFileName)));
+  Show(FailureVerdict(messages::kCannotWriteResult + ShortString(invocation.resultFileName), {}));
   return ResultFailure;
 }
 

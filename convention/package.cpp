@@ -8,7 +8,7 @@
 // since failure messages name the jury's files. Flags after the directory are ignored.
 #include <cstring>
 
-#include "convention/message.h"
+#include "convention/jury_message.h"
 #include "framework/convention.h"
 
 namespace checker {
@@ -59,9 +59,10 @@ int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
   const bool named = JudgeMessagePath(feedbackDirectory, path);
   // The judge keeps standard error beside judgemessage.txt: the message goes there only when the
   // file cannot take it, the verdict first.
-  if (!named || !WriteReport(path, message, judged, Links::Refused)) {
+  ReportFailure failure;
+  if (!named || !WriteReport(path, message, judged, Links::Refused, &failure)) {
     ReportOnStandardError(verdict);
-    ReportOnStandardError(CannotWriteReport(named ? path : feedbackDirectory));
+    ReportOnStandardError(CannotWriteReport(named ? path : feedbackDirectory, failure));
     return kJudgeError;
   }
   switch (verdict.kind) {

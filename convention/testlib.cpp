@@ -10,8 +10,10 @@
 // what testlib writes there then.
 #include <cstring>
 
-#include "convention/message.h"
+#include "convention/jury_message.h"
 #include "framework/convention.h"
+#include "platform/code_page.h"
+#include "platform/utf8.h"
 
 namespace checker {
 
@@ -22,8 +24,9 @@ namespace {
 
 constexpr int kFail = 3;
 constexpr int kPoints = 7;
-// testlib's messages are one line: the message's lines are joined by this.
-constexpr char kSeparator[] = "; ";
+// testlib's messages are one line: the message's lines, each but the last ending in ";", are
+// joined by a blank.
+constexpr char kSeparator[] = " ";
 constexpr int kMostArguments = 5;  // input, output, answer, report, -appes
 // What testlib writes to standard error when the message went to a report.
 constexpr char kSeeReport[] = "\nSee file to check exit message\n";
@@ -55,26 +58,6 @@ Outcome OutcomeOf(const Verdict& verdict) {
   return {kFail, "FAIL", "fail"};
 }
 
-// The one UTF-8 character at `bytes` in windows-1251, '?' where that set lacks it; returns the
-// number of bytes it took.
-std::size_t AppendUtf8AsWindows1251(const char* bytes, std::size_t count, ReportText* text) {
-  const auto lead = static_cast<unsigned char>(bytes[0]);
-  std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  if (length > count) length = count;
-  std::uint32_t point = length == 1 ? lead : lead & (0x7Fu >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    point = point << 6 | (static_cast<unsigned char>(bytes[i]) & 0x3Fu);
-  }
-  const int byte = CodePage866ByteOf(point);
-  if (byte < 0) {
-    text->Append('?');
-  } else {
-    const char cp866 = static_cast<char>(byte);
-    text->AppendConverted(CharacterSet::Windows1251, &cp866, 1);
-  }
-  return length;
-}
-
 // The message as testlib gives it: the jury's message on one line, for points after the score
 // (testlib's points as a whole number) and a blank, or the score alone.
 void AppendMessage(const Verdict& verdict, ReportText* text) {
@@ -88,8 +71,8 @@ void AppendMessage(const Verdict& verdict, ReportText* text) {
   text->Append(why.Data(), why.Length());
 }
 
-// The XML result: the message in windows-1251, with & < > " as entities and bytes 0 to 31 as
-// full stops.
+// The XML result: the message in windows-1251, with & < > " as entities and characters 0 to 31
+// as full stops.
 void AppendXml(const Verdict& verdict, ReportText* text) {
   const Outcome outcome = OutcomeOf(verdict);
   text->Append("<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"");
@@ -105,43 +88,40 @@ void AppendXml(const Verdict& verdict, ReportText* text) {
   text->Append('>');
   ReportText message;
   AppendMessage(verdict, &message);
-  for (std::size_t i = 0; i < message.Length(); ++i) {
-    const char c = message.Data()[i];
-    switch (c) {
-      case '&':
-        text->Append("&amp;");
-        break;
-      case '<':
-        text->Append("&lt;");
-        break;
-      case '>':
-        text->Append("&gt;");
-        break;
-      case '"':
-        text->Append("&quot;");
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 32) {
-          text->Append('.');
-        } else if (static_cast<unsigned char>(c) < 128) {
-          text->Append(c);
-        } else {
-          i += AppendUtf8AsWindows1251(message.Data() + i, message.Length() - i, text) - 1;
-        }
+  // Each character of the UTF-8 message, decoded first, as windows-1251 has it; a character it
+  // lacks becomes '?'.
+  const char* bytes = message.Data();
+  for (std::size_t i = 0; i < message.Length();) {
+    const Utf8Character character = DecodeUtf8(bytes + i, message.Length() - i);
+    i += character.length != 0 ? character.length : 1;
+    const std::uint32_t point = character.length != 0 ? character.point : '?';
+    if (point == '&') {
+      text->Append("&amp;");
+    } else if (point == '<') {
+      text->Append("&lt;");
+    } else if (point == '>') {
+      text->Append("&gt;");
+    } else if (point == '"') {
+      text->Append("&quot;");
+    } else if (point < 32) {
+      text->Append('.');
+    } else {
+      const int byte = Windows1251ByteOf(point);
+      text->Append(byte >= 0 ? static_cast<char>(byte) : '?');
     }
   }
   text->Append("</result>\n");
 }
 
-bool WriteTheReport(const Invocation& invocation, const Verdict& verdict,
-                    const JudgedFiles& judged) {
+bool WriteTheReport(const Invocation& invocation, const Verdict& verdict, const JudgedFiles& judged,
+                    ReportFailure* failure) {
   ReportText text;
   if (invocation.xmlReport) {
     AppendXml(verdict, &text);
   } else {
     AppendMessage(verdict, &text);
   }
-  return WriteReport(invocation.resultFileName, text, judged);
+  return WriteReport(invocation.resultFileName, text, judged, Links::Followed, failure);
 }
 
 // The outcome's word, a blank and the message, on standard error.
@@ -183,15 +163,14 @@ bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
 
 int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
                    const JudgedFiles& judged) {
-  const char* report = invocation.resultFileName;
-  const bool hasReport = report != nullptr && report[0] != '\0';
-  if (!hasReport) {
+  ReportFailure failure;
+  if (!invocation.HasResultFile()) {
     ReportOutcome(verdict);
-  } else if (WriteTheReport(invocation, verdict, judged)) {
+  } else if (WriteTheReport(invocation, verdict, judged, &failure)) {
     WriteStandardError(kSeeReport, sizeof kSeeReport - 1);
   } else {
     if (verdict.IsFailure()) ReportOutcome(verdict);  // the first cause first
-    ReportOutcome(CannotWriteReport(report));
+    ReportOutcome(CannotWriteReport(invocation.resultFileName, failure));
     return kFail;
   }
   return OutcomeOf(verdict).status;

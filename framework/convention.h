@@ -25,6 +25,8 @@ struct Invocation {
   // line names one: the result file of the checker's own convention, testlib's report. Null or
   // empty: none.
   const char* resultFileName = nullptr;
+  // Whether the command line names a result file: a name that is not empty.
+  bool HasResultFile() const { return resultFileName != nullptr && resultFileName[0] != '\0'; }
   // testlib's -appes: the report as XML.
   bool xmlReport = false;
   // The problem package format's feedback directory, which receives judgemessage.txt.

@@ -4,7 +4,7 @@
 // every C library, give the same text.
 #pragma once
 
-#include "framework/common.h"
+#include "framework/short_string.h"
 #include "platform/extended.h"
 
 namespace checker {

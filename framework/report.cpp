@@ -6,8 +6,10 @@
 namespace checker {
 
 void ReportText::Append(const char* bytes, std::size_t count) {
-  std::size_t room = kCapacity - length_;
-  if (count > room) count = room;
+  if (full_ || count > kCapacity - length_) {
+    full_ = true;
+    return;
+  }
   std::memcpy(bytes_ + length_, bytes, count);
   length_ += count;
 }
@@ -23,8 +25,9 @@ void ReportText::AppendConverted(CharacterSet to, const char* bytes, std::size_t
   }
 }
 
-bool WriteReport(const char* path, const ReportText& text, const JudgedFiles& judged, Links links) {
-  return WriteReportFile(path, text.Data(), text.Length(), judged.identities, 3, links);
+bool WriteReport(const char* path, const ReportText& text, const JudgedFiles& judged, Links links,
+                 ReportFailure* failure) {
+  return WriteReportFile(path, text.Data(), text.Length(), judged.identities, 3, links, failure);
 }
 
 }  // namespace checker

@@ -4,17 +4,18 @@
 
 #include <cstddef>
 
-#include "framework/common.h"
+#include "framework/short_string.h"
 #include "platform/code_page.h"
 #include "platform/file.h"
 #include "platform/report_file.h"
 
 namespace checker {
 
-// Bytes gathered for one report; what does not fit is cut.
+// Bytes gathered for one report. A piece that does not fit is left out whole, and so is every
+// piece after it, so a character or an escape is never cut.
 class ReportText {
  public:
-  static constexpr std::size_t kCapacity = 8192;
+  static constexpr std::size_t kCapacity = 32768;
 
   void Append(const char* bytes, std::size_t count);
   void Append(const char* text) { Append(text, std::strlen(text)); }
@@ -28,6 +29,7 @@ class ReportText {
  private:
   char bytes_[kCapacity] = {};
   std::size_t length_ = 0;
+  bool full_ = false;
 };
 
 // The three judged files as the system knows them (input, output, answer), for the report files
@@ -38,8 +40,8 @@ struct JudgedFiles {
 
 // Creates or replaces the file at `path` with the text, unless it is one of the `judged` files
 // however it is named, a FIFO no one reads or a link `links` refuses; false when refused or not
-// written whole.
-bool WriteReport(const char* path, const ReportText& text, const JudgedFiles& judged,
-                 Links links = Links::Followed);
+// written whole, with why in `failure`.
+bool WriteReport(const char* path, const ReportText& text, const JudgedFiles& judged, Links links,
+                 ReportFailure* failure);
 
 }  // namespace checker

@@ -2,7 +2,7 @@
 // 64 KiB per file: the reading rules (the byte 26, the faults and whose they are) all live here.
 #include "framework/stream.h"
 
-#include "framework/messages.h"
+#include "framework/verdict_texts.h"
 #include "framework/verdict.h"
 #include "platform/bits.h"
 #include "platform/system_error.h"
@@ -77,6 +77,43 @@ bool ScannedMembers(const CharSet& set, unsigned char (&members)[kMaxScannedMemb
   return count > 0;
 }
 
+// The line ends (CR LF, CR and LF, each one) in `count` bytes; `crBefore` says whether the byte
+// before them was a CR, whose LF ends no second line.
+std::uint64_t CountLineEnds(const unsigned char* bytes, std::size_t count, bool crBefore) {
+  std::uint64_t ends = 0;
+  std::size_t i = 0;
+  if (count > 0 && crBefore && bytes[0] == '\n') i = 1;  // the LF of a CR LF begun before
+#if defined(__GNUC__) && (!defined(__i386__) || defined(__SSE2__))
+  // Sixteen bytes at a time: each LF and each CR is a line end, less the CRs an LF follows. The
+  // lanes count down from 0 by at most one a step, so they are summed before 128 steps.
+  constexpr std::size_t kSteps = 127;
+  while (count - i > 16) {
+    Bytes16 lanes = {};
+    for (std::size_t step = 0; step < kSteps && count - i > 16; ++step, i += 16) {
+      const Bytes16 v = Load16(bytes + i);
+      const Bytes16 next = Load16(bytes + i + 1);
+      const auto cr = static_cast<Bytes16>(v == '\r');
+      lanes += static_cast<Bytes16>(v == '\n') + cr - (cr & static_cast<Bytes16>(next == '\n'));
+    }
+    for (int lane = 0; lane < 16; ++lane) ends += static_cast<unsigned char>(-lanes[lane]);
+  }
+#endif
+  for (; i < count; ++i) {
+    const unsigned char c = bytes[i];
+    if (c == '\r' || (c == '\n' && (i == 0 || bytes[i - 1] != '\r'))) ++ends;
+  }
+  return ends;
+}
+
+// The bytes after the last line end in `count` bytes, or `count` when they hold none.
+std::size_t BytesAfterLastLineEnd(const unsigned char* bytes, std::size_t count) {
+  std::size_t after = 0;
+  while (after < count && bytes[count - 1 - after] != '\n' && bytes[count - 1 - after] != '\r') {
+    ++after;
+  }
+  return after;
+}
+
 }  // namespace
 
 void JudgeStream::Open(const char* name, StreamRole streamRole) {
@@ -86,6 +123,8 @@ void JudgeStream::Open(const char* name, StreamRole streamRole) {
   position_ = length_ = 0;
   consumedBefore_ = 0;
   line_ = 1;
+  lineEndsBefore_ = columnBefore_ = 0;
+  crBefore_ = false;
   FileFacts facts;
   OpenOutcome outcome =
       name != nullptr ? OpenFile(name, &file_, &facts) : OpenStandardInput(&file_, &facts);
@@ -101,12 +140,18 @@ void JudgeStream::Open(const char* name, StreamRole streamRole) {
   byteSize = 0;
   if (outcome == OpenOutcome::Failed) {
     const int error = LastSystemError();
-    Conclude(messages::kOpenError + ShortString(fileName), ResultFailure,
-             Fault(Cause::OpenError, error));
+    Reason reason;
+    reason.Add("cannot open ");
+    AddFile(&reason, true);
+    reason.AddSystemReason(error);
+    Conclude(messages::kOpenError + ShortString(fileName), ResultFailure, reason);
   }
   if (role == OutputRole) {
-    Conclude(messages::kMissingFile + ShortString(fileName), ResultPresentationError,
-             Fault(Cause::MissingFile, 0));
+    Reason reason;
+    reason.Add("the output file ");
+    reason.AddName(fileName);
+    reason.Add(" does not exist");
+    Conclude(messages::kMissingFile + ShortString(fileName), ResultPresentationError, reason);
   }
   SetEndState(true);
 }
@@ -117,53 +162,62 @@ void JudgeStream::Close() {
 }
 
 void JudgeStream::StreamFailure(const ShortString& m, ResultNumber n) const {
-  StreamFailure(m, n, Fault(Cause::None, 0));
+  if (role == OutputRole) Conclude(m, n);
+  Conclude(m + " (" + fileName + ")", ResultFailure);
 }
 
-void JudgeStream::StreamFailure(const ShortString& m, ResultNumber n,
-                                const Explanation& explanation) const {
-  if (role == OutputRole) Conclude(m, n, explanation);
-  Conclude(m + " (" + fileName + ")", ResultFailure, explanation);
+void JudgeStream::StreamFailure(const ShortString& m, ResultNumber n, const Reason& reason) const {
+  if (role == OutputRole) Conclude(m, n, reason);
+  Conclude(m + " (" + fileName + ")", ResultFailure, reason);
 }
 
-Explanation JudgeStream::Fault(Cause cause, int systemError) const {
-  Explanation explanation;
-  explanation.cause = cause;
-  explanation.role = role;
-  explanation.fileName = fileName;
-  explanation.systemError = systemError;
-  explanation.place.line = line_;
-  explanation.place.lineKnown = true;
-  return explanation;
-}
-
-Explanation JudgeStream::ExplainLookahead(Cause cause) const {
-  Explanation explanation = Fault(cause, 0);
-  explanation.place = LookaheadPlace();
-  explanation.byte = lookahead;
-  return explanation;
-}
-
-FilePlace JudgeStream::LookaheadPlace() const {
-  FilePlace place;
-  if (AtEnd() || position_ == 0) return place;
-  const std::size_t index = position_ - 1;
-  place.offset = consumedBefore_ + index;
-  if (consumedBefore_ != 0) return place;  // earlier blocks are gone: the offset alone
-  place.line = 1;
-  place.column = 1;
-  for (std::size_t i = 0; i < index; ++i) {
-    const unsigned char c = buffer_[i];
-    if (c == '\r' && i + 1 < index && buffer_[i + 1] == '\n') ++i;
-    if (c == '\r' || c == '\n') {
-      ++place.line;
-      place.column = 1;
-    } else {
-      ++place.column;
-    }
+void JudgeStream::AddFile(Reason* reason, bool nameTheOutput) const {
+  switch (role) {
+    case InputRole:
+      reason->Add("the input file ");
+      break;
+    case OutputRole:
+      reason->Add("the output");
+      if (!nameTheOutput) return;
+      reason->Add(" ");
+      break;
+    case AnswerRole:
+      reason->Add("the answer file ");
+      break;
   }
-  place.lineKnown = true;
-  return place;
+  reason->AddName(fileName);
+}
+
+Reason JudgeStream::MoreOutputReason() const {
+  Reason reason;
+  reason.Add("more output after the accepted answer: ");
+  if (lookahead > ' ' && lookahead < 0x7F) {
+    ShortString byte;
+    byte.Append(static_cast<char>(lookahead));
+    reason.AddQuotedLine(byte);
+  } else {
+    reason.Add("the byte ");
+    reason.AddByte(lookahead);
+  }
+  std::uint64_t line = 0;
+  std::uint64_t column = 0;
+  LookaheadPlace(&line, &column);
+  if (line != 0) {
+    reason.Add(" on line ");
+    reason.AddNumber(static_cast<long>(line));
+    reason.Add(", column ");
+    reason.AddNumber(static_cast<long>(column));
+  }
+  return reason;
+}
+
+void JudgeStream::LookaheadPlace(std::uint64_t* line, std::uint64_t* column) const {
+  *line = *column = 0;
+  if (AtEnd() || position_ == 0) return;
+  const std::size_t index = position_ - 1;  // the lookahead's own byte
+  *line = lineEndsBefore_ + CountLineEnds(buffer_, index, crBefore_) + 1;
+  const std::size_t after = BytesAfterLastLineEnd(buffer_, index);
+  *column = (after == index ? columnBefore_ + index : after) + 1;
 }
 
 bool JudgeStream::Fill() {
@@ -171,12 +225,21 @@ bool JudgeStream::Fill() {
   std::ptrdiff_t count = ReadBytes(file_, buffer_, sizeof buffer_);
   if (count < 0) {
     const int error = LastSystemError();
-    StreamFailure(messages::kReadError, ResultFailure, Fault(Cause::ReadError, error));
+    Reason reason;
+    reason.Add("cannot read ");
+    AddFile(&reason, true);
+    reason.AddSystemReason(error);
+    StreamFailure(messages::kReadError, ResultFailure, reason);
   }
   if (count == 0) {
     sawEnd_ = true;
     return false;
   }
+  // The buffer let go is counted for the place of a byte after it.
+  lineEndsBefore_ += CountLineEnds(buffer_, length_, crBefore_);
+  const std::size_t after = BytesAfterLastLineEnd(buffer_, length_);
+  columnBefore_ = after == length_ ? columnBefore_ + length_ : after;
+  if (length_ > 0) crBefore_ = buffer_[length_ - 1] == '\r';
   consumedBefore_ += length_;
   position_ = 0;
   length_ = static_cast<std::size_t>(count);
@@ -190,7 +253,10 @@ bool JudgeStream::AtFileEnd() {
 
 unsigned char JudgeStream::PeekChar() const {
   if (AtEnd()) {
-    StreamFailure(messages::kReadAfterEnd, ResultFailure, Fault(Cause::ReadAfterEnd, 0));
+    Reason reason;
+    reason.Add("read past the end of ");
+    AddFile(&reason, false);
+    StreamFailure(messages::kReadAfterEnd, ResultFailure, reason);
   }
   return lookahead;
 }
@@ -249,7 +315,13 @@ ShortString JudgeStream::ReadToken(const CharSet& skip, const CharSet& stop) {
   std::size_t count = 0;
   while (!AtEnd() && !stop.Contains(lookahead)) {
     if (++count > ShortString::kCapacity) {
-      StreamFailure(messages::kLineTooLong, ResultPresentationError, Fault(Cause::LineTooLong, 0));
+      Reason reason;
+      reason.Add("line ");
+      reason.AddNumber(static_cast<long>(line_));
+      reason.Add(" of ");
+      AddFile(&reason, false);
+      reason.Add(" is longer than 255 characters");
+      StreamFailure(messages::kLineTooLong, ResultPresentationError, reason);
     }
     token.Append(static_cast<char>(Advance()));
   }

@@ -8,8 +8,10 @@
 // ends the file, and nothing after it is ever read.
 #pragma once
 
-#include "framework/common.h"
-#include "framework/explanation.h"
+#include "framework/char_set.h"
+#include "framework/result_number.h"
+#include "framework/short_string.h"
+#include "framework/reason.h"
 #include "platform/file.h"
 
 namespace checker {
@@ -35,9 +37,8 @@ class JudgeStream {
   // Ends the run with message `m`: verdict `n` for the output file, a failure naming the file
   // for the input and answer files. Never returns.
   [[noreturn]] void StreamFailure(const ShortString& m, ResultNumber n) const;
-  // The same, with why, for the judges' messages.
-  [[noreturn]] void StreamFailure(const ShortString& m, ResultNumber n,
-                                  const Explanation& explanation) const;
+  // The same, with why in the jury's words.
+  [[noreturn]] void StreamFailure(const ShortString& m, ResultNumber n, const Reason& reason) const;
 
   // Puts the lookahead at the end (EndMarker) or on a blank.
   void SetEndState(bool atEnd) { lookahead = atEnd ? EndMarker : ' '; }
@@ -68,9 +69,9 @@ class JudgeStream {
   bool Exists() const { return isOpen; }
   // Whether the file held no byte at all.
   bool HeldNothing() const { return isOpen && consumedBefore_ == 0 && length_ == 0; }
-  // The explanation of a verdict about the lookahead (more output after an accepted answer):
-  // this file, the lookahead and where it stands.
-  Explanation ExplainLookahead(Cause cause) const;
+  // Why an accepted answer is followed by more output: the lookahead, which is no blank, and
+  // where it stands, by line and column.
+  Reason MoreOutputReason() const;
 
  private:
   const char* fileName = nullptr;  // as passed, or what standard input is called
@@ -78,11 +79,11 @@ class JudgeStream {
   unsigned char lookahead = 0;
   bool isOpen = false;
   std::int32_t byteSize = 0;  // measured at open
-  // The explanation of a fault of this file: its role and name, the line being read, and the
-  // system's error code (0: none).
-  Explanation Fault(Cause cause, int systemError) const;
-  // Where the lookahead stands in the file; nothing is known at the end.
-  FilePlace LookaheadPlace() const;
+  // Appends what the file is called in the jury's words: "the answer file 'ans.txt'", or "the
+  // output" (whose name the jury knows, and is named only with `nameTheOutput`).
+  void AddFile(Reason* reason, bool nameTheOutput) const;
+  // The line and column of the lookahead, from 1; both 0 at the end.
+  void LookaheadPlace(std::uint64_t* line, std::uint64_t* column) const;
   // Makes the buffer hold at least one unread byte; false at the end of the file. A read error
   // ends the run.
   bool Fill();
@@ -94,6 +95,11 @@ class JudgeStream {
   bool sawEnd_ = false;
   std::uint64_t consumedBefore_ = 0;  // bytes of the file before the buffer's
   std::uint32_t line_ = 1;            // the line being read, counted by SkipLineEnd
+  // Where the buffer starts, counted as each buffer is let go: the line ends before it, the
+  // bytes since the last of them, and whether the byte before it was a CR.
+  std::uint64_t lineEndsBefore_ = 0;
+  std::uint64_t columnBefore_ = 0;
+  bool crBefore_ = false;
   std::size_t position_ = 0;
   std::size_t length_ = 0;
   unsigned char buffer_[65536] = {};

@@ -6,8 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "framework/common.h"
+#include "framework/short_string.h"
 #include "platform/code_page.h"
+#include "platform/utf8.h"
 
 namespace checker {
 
@@ -25,8 +26,8 @@ struct Cp866Text {
   }
 };
 
-// Never defined: reached only while compiling a text that code page 866 cannot hold, where
-// calling it makes the text no constant, which stops the compilation.
+// Never defined: reached only while compiling a text that code page 866 cannot hold (or that is
+// no UTF-8), where calling it makes the text no constant, which stops the compilation.
 void CharacterMissingFromCodePage866();
 
 constexpr char CodePage866Byte(std::uint32_t point) {
@@ -42,21 +43,13 @@ constexpr Cp866Text<N> Cp866(const Char (&utf8)[N]) {
   Cp866Text<N> text;
   std::size_t i = 0;
   while (i + 1 < N) {
-    auto lead = static_cast<unsigned char>(utf8[i]);
-    std::uint32_t point = lead;
-    std::size_t continuation = 0;
-    if (lead >= 0xE0) {
-      point = lead & 0x0Fu;
-      continuation = 2;
-    } else if (lead >= 0xC0) {
-      point = lead & 0x1Fu;
-      continuation = 1;
+    const Utf8Character character = DecodeUtf8(utf8 + i, N - 1 - i);
+    if (character.length == 0) {
+      CharacterMissingFromCodePage866();  // no UTF-8 at all
+      return text;
     }
-    ++i;
-    for (; continuation > 0 && i + 1 < N; --continuation, ++i) {
-      point = point << 6 | (static_cast<unsigned char>(utf8[i]) & 0x3Fu);
-    }
-    text.bytes[text.length++] = CodePage866Byte(point);
+    text.bytes[text.length++] = CodePage866Byte(character.point);
+    i += character.length;
   }
   return text;
 }

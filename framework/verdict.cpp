@@ -2,7 +2,7 @@
 #include "framework/verdict.h"
 
 #include "framework/convention.h"
-#include "framework/messages.h"
+#include "framework/verdict_texts.h"
 #include "framework/startup.h"
 #include "framework/stream.h"
 #include "platform/process.h"
@@ -11,11 +11,11 @@ namespace checker {
 
 namespace {
 
-Verdict Decide(const ShortString& comment, ResultNumber n, const Explanation& explanation) {
+Verdict Decide(const ShortString& comment, ResultNumber n, const Reason& reason) {
   Verdict verdict;
   verdict.number = n;
   verdict.comment = comment;
-  verdict.explanation = explanation;
+  verdict.reason = reason;
   switch (n) {
     case ResultOk:
       if (outputStream.AtEndAfterBlanks()) {
@@ -26,7 +26,7 @@ Verdict Decide(const ShortString& comment, ResultNumber n, const Explanation& ex
         verdict.number = ResultPresentationError;
         verdict.description = messages::kPresentationError;
         verdict.comment = messages::kExtraOutput;
-        verdict.explanation = outputStream.ExplainLookahead(Cause::MoreOutput);
+        verdict.reason = outputStream.MoreOutputReason();
       }
       return verdict;
     case ResultWrongAnswer:
@@ -39,13 +39,14 @@ Verdict Decide(const ShortString& comment, ResultNumber n, const Explanation& ex
       return verdict;
     case 3:
     case 4: {
-      Explanation bad;
-      bad.cause = Cause::BadResultNumber;
-      bad.resultNumber = n;
+      Reason bad;
+      bad.Add("the check gave the result number ");
+      bad.AddNumber(n);
+      bad.Add(", which is no verdict");
       return FailureVerdict(messages::kBadResultNumber, bad);
     }
     case ResultFailure:
-      return FailureVerdict(comment, explanation);
+      return FailureVerdict(comment, reason);
     default:
       verdict.kind = VerdictKind::PartialScore;
       verdict.description = messages::kPartialPrefix;
@@ -57,9 +58,9 @@ Verdict Decide(const ShortString& comment, ResultNumber n, const Explanation& ex
 
 }  // namespace
 
-Verdict FailureVerdict(const ShortString& comment, const Explanation& explanation) {
+Verdict FailureVerdict(const ShortString& comment, const Reason& reason) {
   Verdict verdict;
-  verdict.explanation = explanation;
+  verdict.reason = reason;
   verdict.kind = VerdictKind::Failure;
   verdict.number = ResultFailure;
   verdict.description = messages::kFailure;
@@ -68,11 +69,13 @@ Verdict FailureVerdict(const ShortString& comment, const Explanation& explanatio
 }
 
 void Conclude(const ShortString& comment, ResultNumber n) {
-  Conclude(comment, n, Explanation{});
+  Reason reason;
+  reason.AddCodePage866(comment);
+  Conclude(comment, n, reason);
 }
 
-void Conclude(const ShortString& comment, ResultNumber n, const Explanation& explanation) {
-  const Verdict verdict = Decide(comment, n, explanation);
+void Conclude(const ShortString& comment, ResultNumber n, const Reason& reason) {
+  const Verdict verdict = Decide(comment, n, reason);
   const JudgedFiles judged = {
       {inputStream.Identity(), outputStream.Identity(), answerStream.Identity()}};
   const int status = DeliverVerdict(invocation, verdict, judged);

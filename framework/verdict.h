@@ -3,8 +3,9 @@
 // status, and the process ends.
 #pragma once
 
-#include "framework/common.h"
-#include "framework/explanation.h"
+#include "framework/result_number.h"
+#include "framework/short_string.h"
+#include "framework/reason.h"
 
 namespace checker {
 
@@ -26,23 +27,23 @@ struct Verdict {
   ResultNumber number = ResultOk;
   ShortString description;
   ShortString comment;
-  // Why, as data, for the messages of the judges' conventions.
-  Explanation explanation;
+  // Why, for the judges' conventions that show the jury a message.
+  Reason reason;
 
   bool IsFailure() const { return kind == VerdictKind::Failure; }
   // The score of a partial verdict: number - 6.
   int PartialScore() const { return number - ResultPartialBase; }
 };
 
-// The failure of the check with this comment and explanation: "ОШИБКА".
-Verdict FailureVerdict(const ShortString& comment, const Explanation& explanation = {});
+// The failure of the check with this comment and reason: "ОШИБКА".
+Verdict FailureVerdict(const ShortString& comment, const Reason& reason);
 
 // Completes the verdict for comment `comment` and result number `n` (for an accepted answer it
 // first checks that only blanks are left in the output), has the calling convention deliver it,
 // closes the judged files and ends the process with the convention's exit status.
+// Without a reason the comment is the reason.
 [[noreturn]] void Conclude(const ShortString& comment, ResultNumber n);
-// The same, with why the verdict was reached.
-[[noreturn]] void Conclude(const ShortString& comment, ResultNumber n,
-                           const Explanation& explanation);
+// The same, with why the verdict was reached in the jury's words.
+[[noreturn]] void Conclude(const ShortString& comment, ResultNumber n, const Reason& reason);
 
 }  // namespace checker

@@ -11,6 +11,17 @@ struct CommandLine {
   const char* const* arguments = nullptr;  // arguments[0] to arguments[count]
 };
 
+// The program's name without its directory: what follows the last '/' or '\\' of the path it
+// was started by; empty for none.
+inline const char* ProgramName(const char* path) {
+  if (path == nullptr) return "";
+  const char* name = path;
+  for (const char* p = path; *p != '\0'; ++p) {
+    if (*p == '/' || *p == '\\') name = p + 1;
+  }
+  return name;
+}
+
 // Reads the command line (`argc` and `argv` are those main received) and settles the process
 // before any file is opened. A standard stream the process started without stays unusable
 // rather than closed, so no file opened later takes its number: reading a standard input that

@@ -14,11 +14,20 @@ namespace checker {
 // that has other names (hard links) and anything but a regular file are refused as they stand.
 enum class Links : std::uint8_t { Followed, Refused };
 
+// Why a report file was not written: the system's error code of the operation that failed, or
+// the refusal of a file the checker must not write.
+struct ReportFailure {
+  int systemError = 0;
+  bool judgedFile = false;    // it is one of the judged files
+  bool notPlainFile = false;  // a link or anything but a regular file, where links are refused
+};
+
 // Creates or replaces the file at `path` with `bytes`. Refused, leaving everything as it was,
 // when the file is one of the `judged` files however it is named, a FIFO that no one reads, or
 // a link that `links` refuses. A write that fails leaves the file empty, never partly written.
-// True when the whole file was written and closed.
+// True when the whole file was written and closed; otherwise `failure` says why.
 bool WriteReportFile(const char* path, const char* bytes, std::size_t count,
-                     const FileIdentity* judged, std::size_t judgedCount, Links links);
+                     const FileIdentity* judged, std::size_t judgedCount, Links links,
+                     ReportFailure* failure);
 
 }  // namespace checker

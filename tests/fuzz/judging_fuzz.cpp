@@ -22,9 +22,9 @@
 #include <cstring>
 #include <string>
 
-#include "check/messages.h"
+#include "check/answer_texts.h"
 #include "check/number_parser.h"
-#include "framework/messages.h"
+#include "framework/verdict_texts.h"
 #include "framework/startup.h"
 #include "framework/stream.h"
 #include "framework/verdict.h"

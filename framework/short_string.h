@@ -1,11 +1,10 @@
-// Types shared by the whole checker: the short string every text is held in, the verdict codes
-// and character sets.
+// The short string every text of the checker is held in: file names, lines read from the judged
+// files, descriptions and comments, as bytes without conversion, at most 255 of them.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 
 namespace checker {
 
@@ -49,31 +48,6 @@ class ShortString {
   std::uint8_t length_ = 0;
   char data_[kCapacity] = {};
 };
-
-// A verdict code. A partial score k is passed as ResultPartialBase + k; 3 and 4 are no verdicts.
-using ResultNumber = std::int8_t;
-constexpr ResultNumber ResultOk = 0;
-constexpr ResultNumber ResultWrongAnswer = 1;
-constexpr ResultNumber ResultPresentationError = 2;
-constexpr ResultNumber ResultFailure = 5;
-constexpr ResultNumber ResultPartialBase = 6;
-
-// A set of 8-bit character codes.
-class CharSet {
- public:
-  constexpr CharSet() = default;
-  constexpr CharSet(std::initializer_list<unsigned char> members) {
-    for (unsigned char c : members) bits_[c / 64] |= std::uint64_t{1} << (c % 64);
-  }
-  constexpr bool Contains(unsigned char c) const { return (bits_[c / 64] >> (c % 64)) & 1; }
-  constexpr const std::uint64_t (&Bits() const)[4] { return bits_; }
-
- private:
-  std::uint64_t bits_[4] = {};
-};
-
-constexpr CharSet BlankSet{9, 10, 13, 32};
-constexpr CharSet LineEndSet{10, 13};
 
 // Writes `n` in its shortest decimal form, with a minus sign when negative.
 ShortString DecimalText(long n);

@@ -1,5 +1,5 @@
 // The short string's search and the decimal form of whole numbers.
-#include "framework/common.h"
+#include "framework/short_string.h"
 
 namespace checker {
 

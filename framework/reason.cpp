@@ -1,0 +1,160 @@
+// The jury's reason as text, and the one rule by which everything from outside is quoted in it.
+#include "framework/reason.h"
+
+#include <cstring>
+
+#include "framework/decimal.h"
+#include "platform/code_page.h"
+#include "platform/system_error.h"
+#include "platform/utf8.h"
+
+namespace checker {
+
+namespace {
+
+constexpr char kHex[] = "0123456789ABCDEF";
+constexpr char kCut[] = "...";
+
+// Characters shown as \uNNNN though well-formed: the C1 controls (U+009B is a terminal's CSI),
+// the bidirectional controls, which reorder what a screen shows, and the line and paragraph
+// separators, which some viewers break lines at.
+bool IsHiddenControl(std::uint32_t point) {
+  return (point >= 0x80 && point <= 0x9F) || point == 0x061C || point == 0x200E ||
+         point == 0x200F || (point >= 0x2028 && point <= 0x202E) ||
+         (point >= 0x2066 && point <= 0x2069);
+}
+
+}  // namespace
+
+void Reason::Put(const char* bytes, std::size_t count) {
+  if (full_) return;
+  // Room is kept for the mark that says the text was cut.
+  if (count > kCapacity - (sizeof kCut - 1) - length_) {
+    std::memcpy(text_ + length_, kCut, sizeof kCut - 1);
+    length_ = static_cast<std::uint16_t>(length_ + sizeof kCut - 1);
+    full_ = true;
+    return;
+  }
+  std::memcpy(text_ + length_, bytes, count);
+  length_ = static_cast<std::uint16_t>(length_ + count);
+}
+
+void Reason::Put(const char* text) {
+  Put(text, std::strlen(text));
+}
+
+void Reason::PutQuoted(const char* bytes, std::size_t count) {
+  std::size_t i = 0;
+  while (i < count) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    if (c == '\\' || c == '\'') {
+      const char escape[2] = {'\\', static_cast<char>(c)};
+      Put(escape, 2);
+      ++i;
+      continue;
+    }
+    if (c == '\t') {
+      Put("\\t", 2);
+      ++i;
+      continue;
+    }
+    const Utf8Character character = DecodeUtf8(bytes + i, count - i);
+    if (character.length == 0 || c < 0x20 || c == 0x7F) {
+      AddByte(c);
+      ++i;
+    } else if (IsHiddenControl(character.point)) {
+      const std::uint32_t p = character.point;
+      const char escape[6] = {'\\', 'u', kHex[p >> 12 & 15], kHex[p >> 8 & 15], kHex[p >> 4 & 15],
+                              kHex[p & 15]};
+      Put(escape, 6);
+      i += character.length;
+    } else {
+      Put(bytes + i, character.length);
+      i += character.length;
+    }
+  }
+}
+
+bool Reason::PutLine(const ShortString& line) {
+  const char* bytes = line.Data();
+  const std::size_t length = line.Length();
+  std::size_t start = 0;
+  while (start < length && bytes[start] == ' ') ++start;
+  // The cut falls before the first character that would end past the limit, and an ill-formed
+  // byte counts as a character of its own.
+  std::size_t end = start;
+  while (end < length) {
+    std::size_t size = DecodeUtf8(bytes + end, length - end).length;
+    if (size == 0) size = 1;
+    if (end + size - start > kQuotedBytes) break;
+    end += size;
+  }
+  PutQuoted(bytes + start, end - start);
+  return end < length;
+}
+
+void Reason::Add(const char* words) {
+  Put(words);
+}
+
+void Reason::AddNumber(long n) {
+  const ShortString text = DecimalText(n);
+  Put(text.Data(), text.Length());
+}
+
+void Reason::AddValue(Extended x) {
+  const ShortString text = DecimalText(x);
+  Put(text.Data(), text.Length());
+}
+
+void Reason::AddQuotedLine(const ShortString& line) {
+  Put("'", 1);
+  const bool cut = PutLine(line);
+  Put("'", 1);
+  if (cut) Put(kCut);
+}
+
+void Reason::AddLineAsWritten(const ShortString& line) {
+  if (PutLine(line)) Put(kCut);
+}
+
+void Reason::AddName(const char* name) {
+  Put("'", 1);
+  AddBareName(name);
+  Put("'", 1);
+}
+
+void Reason::AddBareName(const char* name) {
+  if (name != nullptr) PutQuoted(name, std::strlen(name));
+}
+
+void Reason::AddByte(unsigned char byte) {
+  const char escape[4] = {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+  Put(escape, 4);
+}
+
+void Reason::AddCodePage866(const ShortString& text) {
+  for (std::size_t i = 0; i < text.Length(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      if (i == 0 || (text[i - 1] != '\r' && text[i - 1] != '\n')) Put(" ", 1);
+      continue;
+    }
+    char utf8[kMaxConvertedBytes];
+    PutQuoted(utf8, ConvertCodePage866(CharacterSet::Utf8, &c, 1, utf8));
+  }
+}
+
+void Reason::AddSystemReason(int code) {
+  char text[256];
+  const std::size_t length = DescribeSystemError(code, text, sizeof text);
+  if (length == 0) return;
+  Put(": ", 2);
+  PutQuoted(text, length);
+}
+
+void Reason::EndLine() {
+  Put(";\n", 2);
+}
+
+}  // namespace checker

@@ -1,0 +1,69 @@
+// Why a verdict was reached, for the judges that show their jury a message: a few short lines of
+// English in UTF-8, written where the verdict is decided (the answer check beside its decision, a
+// stream at its fault, start-up at the command line) and carried with the verdict to the calling
+// convention, which frames it for its judge. Whatever comes from outside (a judged file's line, a
+// file's name, the system's text) is quoted by one rule, so the text is always well-formed UTF-8
+// with no control character and no bidirectional control but the line ends between its lines.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "framework/short_string.h"
+#include "platform/extended.h"
+
+namespace checker {
+
+class Reason {
+ public:
+  static constexpr std::size_t kCapacity = 4096;
+  // A quoted line shows at most this many of its bytes, then "...".
+  static constexpr std::size_t kQuotedBytes = 60;
+
+  // The program's own words: text of the source, in ASCII or UTF-8.
+  void Add(const char* words);
+  // A whole number in its shortest decimal form.
+  void AddNumber(long n);
+  // An extended value exact to 21 significant digits: enough to tell any two apart.
+  void AddValue(Extended x);
+  // A line of a judged file from its first non-blank, in single quotes, cut after kQuotedBytes
+  // of its bytes (never inside a character) with "..." after the closing quote.
+  void AddQuotedLine(const ShortString& line);
+  // The same without the quotes: a line that is a number, its digits and signs as written.
+  void AddLineAsWritten(const ShortString& line);
+  // A name (a judged file's, a report's) in single quotes, whole, quoted by the same rule.
+  void AddName(const char* name);
+  // The same without the quotes: the program's name in the usage line.
+  void AddBareName(const char* name);
+  // A byte as the escape \xNN.
+  void AddByte(unsigned char byte);
+  // Code page 866 text of the checker's own (the phrase, a caller's comment) in UTF-8, quoted by
+  // the same rule, every run of line ends made one blank.
+  void AddCodePage866(const ShortString& text);
+  // ": " and the system's own text for the error `code`, when it has one.
+  void AddSystemReason(int code);
+  // Ends a line with ";", so that a judge that joins the lines with a blank still shows where
+  // one ended, and starts the next.
+  void EndLine();
+
+  bool IsEmpty() const { return length_ == 0; }
+  const char* Data() const { return text_; }
+  std::size_t Length() const { return length_; }
+
+ private:
+  // Appends the piece whole, or, when it does not fit, "..." and nothing from then on.
+  void Put(const char* bytes, std::size_t count);
+  void Put(const char* text);
+  // Bytes from outside, each character as it is or as an escape: \\ \' \t, \xNN for a C0
+  // control, DEL and every byte of an ill-formed sequence, \uNNNN for a C1 control and a
+  // bidirectional or line-breaking control.
+  void PutQuoted(const char* bytes, std::size_t count);
+  // The line from its first non-blank, cut as AddQuotedLine says; true when it was cut.
+  bool PutLine(const ShortString& line);
+
+  char text_[kCapacity] = {};
+  std::uint16_t length_ = 0;
+  bool full_ = false;
+};
+
+}  // namespace checker
