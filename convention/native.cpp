@@ -53,11 +53,15 @@ void Show(const Verdict& verdict) {
   ShowText(ShortString(" ") + verdict.comment + " " + "\r\n");
 }
 
-// The comment as the result file holds it: every byte below 32 (a line end above all, as a
-// file's name may hold) made '?', so the file holds its three lines whatever the names.
-ShortString ResultComment(const ShortString& comment) {
-  ShortString shown;
-  for (std::size_t i = 0; i < comment.Length(); ++i) {
+// The comment as the result file holds it. A missing output's comment ends in the file's name,
+// which has every byte below 32 (a line end above all) made '?' there, so the file holds its
+// three lines whatever the names; every other comment is the caller's, as it is.
+ShortString ResultComment(const Verdict& verdict) {
+  const ShortString prefix = messages::kMissingFile;
+  const ShortString& comment = verdict.comment;
+  if (verdict.kind != VerdictKind::PresentationError || comment.Find(prefix) != 1) return comment;
+  ShortString shown = prefix;
+  for (std::size_t i = prefix.Length(); i < comment.Length(); ++i) {
     const auto c = static_cast<unsigned char>(comment[i]);
     shown.Append(c < 32 ? '?' : static_cast<char>(c));
   }
@@ -74,7 +78,7 @@ bool WriteResultFile(const char* path, const Verdict& verdict, const JudgedFiles
   };
   line(".Result Number = ", DecimalText(verdict.number));
   line(".Result Description = ", verdict.description);
-  line(".Check Comments = ", ResultComment(verdict.comment));
+  line(".Check Comments = ", ResultComment(verdict));
   ReportFailure failure;
   return WriteReport(path, text, judged, Links::Followed, &failure);
 }
