@@ -4,8 +4,8 @@
 // verdict goes there as three keyed lines and the exit status is 0. A failure always shows on the
 // console, never in the result file, and exits with 5.
 #include "framework/convention.h"
-#include "framework/verdict_texts.h"
 #include "framework/report.h"
+#include "framework/verdict_texts.h"
 #include "platform/console.h"
 #include "platform/tone.h"
 

@@ -64,8 +64,8 @@ void Reason::PutQuoted(const char* bytes, std::size_t count) {
       ++i;
     } else if (IsHiddenControl(character.point)) {
       const std::uint32_t p = character.point;
-      const char escape[6] = {'\\', 'u', kHex[p >> 12 & 15], kHex[p >> 8 & 15], kHex[p >> 4 & 15],
-                              kHex[p & 15]};
+      const char escape[6] = {
+          '\\', 'u', kHex[p >> 12 & 15], kHex[p >> 8 & 15], kHex[p >> 4 & 15], kHex[p & 15]};
       Put(escape, 6);
       i += character.length;
     } else {

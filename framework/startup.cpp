@@ -1,8 +1,8 @@
 // Start-up: the command line is read by the convention and the three judged files are opened.
 #include "framework/startup.h"
 
-#include "framework/verdict_texts.h"
 #include "framework/stream.h"
+#include "framework/verdict_texts.h"
 
 namespace checker {
 

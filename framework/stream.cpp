@@ -2,8 +2,8 @@
 // 64 KiB per file: the reading rules (the byte 26, the faults and whose they are) all live here.
 #include "framework/stream.h"
 
-#include "framework/verdict_texts.h"
 #include "framework/verdict.h"
+#include "framework/verdict_texts.h"
 #include "platform/bits.h"
 #include "platform/system_error.h"
 

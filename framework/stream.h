@@ -9,9 +9,9 @@
 #pragma once
 
 #include "framework/char_set.h"
+#include "framework/reason.h"
 #include "framework/result_number.h"
 #include "framework/short_string.h"
-#include "framework/reason.h"
 #include "platform/file.h"
 
 namespace checker {

@@ -2,9 +2,9 @@
 #include "framework/verdict.h"
 
 #include "framework/convention.h"
-#include "framework/verdict_texts.h"
 #include "framework/startup.h"
 #include "framework/stream.h"
+#include "framework/verdict_texts.h"
 #include "platform/process.h"
 
 namespace checker {

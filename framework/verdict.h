@@ -3,9 +3,9 @@
 // status, and the process ends.
 #pragma once
 
+#include "framework/reason.h"
 #include "framework/result_number.h"
 #include "framework/short_string.h"
-#include "framework/reason.h"
 
 namespace checker {
 

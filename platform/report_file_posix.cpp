@@ -2,9 +2,9 @@
 // for a reader, so it can be checked before anything is written: a judged file opened under
 // another name, a FIFO no one reads, or a link where links are refused, is left as it stands.
 #include <fcntl.h>
-#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "platform/report_file.h"
 #include "platform/write_all.h"
@@ -55,8 +55,7 @@ bool WriteReportFile(const char* path, const char* bytes, std::size_t count,
   if (!usable) failure->systemError = errno;
   failure->judgedFile = usable && IsJudged(status, judged, judgedCount);
   const bool regular = S_ISREG(status.st_mode);
-  failure->notPlainFile =
-      usable && links == Links::Refused && (!regular || status.st_nlink != 1);
+  failure->notPlainFile = usable && links == Links::Refused && (!regular || status.st_nlink != 1);
   usable = usable && !failure->judgedFile && !failure->notPlainFile;
   // Writes wait for a reader to make room again, as they would on any FIFO.
   if (usable) {

@@ -24,10 +24,10 @@
 
 #include "check/answer_texts.h"
 #include "check/number_parser.h"
-#include "framework/verdict_texts.h"
 #include "framework/startup.h"
 #include "framework/stream.h"
 #include "framework/verdict.h"
+#include "framework/verdict_texts.h"
 #include "tests/fuzz/console_capture.h"
 #include "tests/fuzz/ending.h"
 
