@@ -140,7 +140,7 @@ void Reason::AddCodePage866(const ShortString& text) {
       if (i == 0 || (text[i - 1] != '\r' && text[i - 1] != '\n')) Put(" ", 1);
       continue;
     }
-    char utf8[kMaxConvertedBytes];
+    char utf8[kMaxConvertedBytes] = {};
     PutQuoted(utf8, ConvertCodePage866(CharacterSet::Utf8, &c, 1, utf8));
   }
 }
