@@ -1,6 +1,7 @@
 #!/bin/sh
-# A problem package verified by problemtools, the package format's own client: no errors (the
-# judges' answers accepted, the accepted submissions accepted, the wrong ones rejected), and the
+# A problem package verified by problemtools, the package format's own client, every part of it:
+# no errors (the statement typeset by pdflatex and converted to HTML by plasTeX, the judges'
+# answers accepted, the accepted submissions accepted, the wrong ones rejected), and the
 # submission that cuts the distance to two decimals rejected first on the test where it is exactly
 # 0.001 off.
 #   problemtools_test.sh <problem package> <problemtools archive> [<checker-package>]
@@ -30,6 +31,18 @@ fi
 /usr/bin/python3 -c 'import yaml' 2>/dev/null ||
   skip "problemtools needs Python's yaml module (Debian's python3-yaml)"
 [ -x /usr/bin/gcc ] || skip "problemtools compiles the C programs with /usr/bin/gcc (Debian's gcc)"
+/usr/bin/python3 -c 'import plasTeX' 2>/dev/null ||
+  skip "problemtools converts the statement to HTML with plasTeX (Debian's python3-plastex)"
+command -v tidy >/dev/null || skip "problemtools tidies the statement's HTML with tidy (Debian's tidy)"
+command -v pdflatex >/dev/null && command -v kpsewhich >/dev/null ||
+  skip "problemtools typesets the statement with pdflatex (Debian's texlive-latex-base)"
+# What problemtools' LaTeX class loads: Times (texlive-fonts-recommended), its packages
+# (texlive-latex-extra, texlive-pictures, texlive-plain-generic) and the Cyrillic encoding OT2
+# that the Russian statement uses (texlive-lang-cyrillic).
+for file in ptmr8t.tfm subfigure.sty wrapfig.sty import.sty listingsutf8.sty xstring.sty \
+  pgffor.sty ulem.sty ot2enc.def wncyr10.tfm; do
+  [ -n "$(kpsewhich "$file")" ] || skip "problemtools' LaTeX class needs $file (Debian's TeX Live)"
+done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -45,13 +58,17 @@ if [ -n "$checker" ]; then
   chmod 755 "$validator/build" "$validator/run"
 fi
 PYTHONPATH=. TMPDIR=$work /usr/bin/python3 -m problemtools.verifyproblem \
-  "$package" -p config validators data submissions -j 4 >"$work/report" 2>&1
+  "$package" -j 4 >"$work/report" 2>&1
 status=$?
 cat "$work/report"
 
 failed=0
 if [ "$status" -ne 0 ] || ! grep -q ' tested: 0 errors,' "$work/report"; then
   echo "FAILED: verifyproblem exited with $status and did not report 0 errors"
+  failed=1
+fi
+if ! grep -q '^Checking statement' "$work/report"; then
+  echo "FAILED: verifyproblem did not check the statement"
   failed=1
 fi
 if ! grep -q 'WA submission two_decimals.c (C) OK: WA \[testcase: testcase secret/02-at-tolerance' \
