@@ -15,6 +15,7 @@ set(CHECKER_PORTABLE_SOURCES
   framework/decimal.cpp
   check/number_parser.cpp
   convention/message.cpp
+  convention/pc2_judgement.cpp
   platform/extended_x87.cpp
   platform/soft_extended.cpp
 )
@@ -27,12 +28,13 @@ set(CHECKER_SYSTEM_SOURCES
   platform/system_error
 )
 set(CHECKER_ENTRY_POINT check/answer_check.cpp)
-set(CHECKER_CONVENTIONS native package testlib cms ejudge)
+set(CHECKER_CONVENTIONS native package testlib cms ejudge pc2)
 set(CHECKER_EXECUTABLE_native checker)
 set(CHECKER_EXECUTABLE_package checker-package)
 set(CHECKER_EXECUTABLE_testlib checker-testlib)
 set(CHECKER_EXECUTABLE_cms checker-cms)
 set(CHECKER_EXECUTABLE_ejudge checker-ejudge)
+set(CHECKER_EXECUTABLE_pc2 checker-pc2)
 set(CHECKER_JUDGES_native
     "judges that call it by its own convention (input, output, answer, result file)")
 set(CHECKER_JUDGES_package
@@ -41,6 +43,7 @@ set(CHECKER_JUDGES_testlib
     "Polygon and Codeforces, Yandex.Contest, DMOJ and ejudge in testlib mode (a testlib checker)")
 set(CHECKER_JUDGES_cms "CMS, as the task's checker (output comparison by a checker)")
 set(CHECKER_JUDGES_ejudge "ejudge, as the problem's check_cmd with use_corr = 1")
+set(CHECKER_JUDGES_pc2 "PC^2, as a problem's custom validator in its PC2 validator interface")
 
 # The system sources for `system` (posix or win), as paths under `root`, into `variable`.
 function(checker_system_sources variable system root)
