@@ -70,7 +70,8 @@ void AppendDetails(const Verdict& verdict, ReportText* text) {
 
 // For PC^2: the message in judgemessage.txt and judgementdetails.txt, the judgement's name in
 // judgement.txt, exit 42 for "accepted" and 43 for the others. A failure of the check where the
-// contest has no contact-staff judgement names none and exits 1, as without PC^2's setting.
+// contest's contact-staff name is unknown (the reject.ini cannot be read, or has none) takes
+// PC^2's default name: any other exit status would be PC^2's run-time error, blaming the team.
 int DeliverToPc2(const Invocation& invocation, const Verdict& verdict, const JudgedFiles& judged) {
   Pc2Names names;
   const Verdict reported =
@@ -85,8 +86,11 @@ int DeliverToPc2(const Invocation& invocation, const Verdict& verdict, const Jud
       !WriteFeedback(directory, kJudgementDetails, details, reported, judged)) {
     return kJudgeError;
   }
-  const ShortString name = Pc2JudgementText(names, reported);
-  if (name.IsEmpty()) return kJudgeError;
+  ShortString name = Pc2JudgementText(names, reported);
+  if (name.IsEmpty()) {
+    Pc2DefaultNames(&names);
+    name = names.contactStaff;
+  }
   ReportText judgement;
   judgement.Append(name.Data(), name.Length());
   judgement.Append('\n');

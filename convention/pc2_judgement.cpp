@@ -100,12 +100,6 @@ Verdict Unusable(const char* path, const char* why, int systemError = 0) {
   return FailureVerdict(comment);
 }
 
-void DefaultNames(Pc2Names* names) {
-  names->wrongAnswer = "No - Wrong Answer";
-  names->outputFormat = "No - Output Format Error";
-  names->contactStaff = "No - Other - Contact Staff";
-}
-
 // The names of the reject.ini; false, with the failure to report, when it cannot give them.
 bool ReadRejectIni(const char* rejectIni, Pc2Names* names, Verdict* failure) {
   FileHandle file;
@@ -156,6 +150,12 @@ bool ReadRejectIni(const char* rejectIni, Pc2Names* names, Verdict* failure) {
 
 }  // namespace
 
+void Pc2DefaultNames(Pc2Names* names) {
+  names->wrongAnswer = "No - Wrong Answer";
+  names->outputFormat = "No - Output Format Error";
+  names->contactStaff = "No - Other - Contact Staff";
+}
+
 Pc2Setting ReadPc2Setting(const char* argument, const char** path) {
   if (std::strcmp(argument, "--pc2") == 0) return Pc2Setting::Defaults;
   if (std::strncmp(argument, kRejectIni, sizeof kRejectIni - 1) != 0) return Pc2Setting::None;
@@ -169,12 +169,12 @@ Verdict Pc2Verdict(const char* rejectIni, const char* faultySetting, const Verdi
                    Pc2Names* names) {
   Verdict failure;
   if (faultySetting != nullptr) {
-    DefaultNames(names);
+    Pc2DefaultNames(names);
     failure =
         FailureVerdict(ShortString("the setting '") + ShortString(faultySetting) +
                        "' is not understood (expected --reject-ini=<the contest's reject.ini>)");
   } else if (rejectIni == nullptr) {
-    DefaultNames(names);
+    Pc2DefaultNames(names);
     return verdict;
   } else if (ReadRejectIni(rejectIni, names, &failure)) {
     return verdict;

@@ -28,6 +28,9 @@ struct Pc2Names {
   ShortString contactStaff;
 };
 
+// PC^2's default names.
+void Pc2DefaultNames(Pc2Names* names);
+
 // The verdict to report to PC^2 and the contest's names: the names of the reject.ini at
 // `rejectIni`, or PC^2's defaults where it is null. A faulty setting (`faultySetting`, the
 // argument; null: none), a reject.ini that cannot be read or names no wrong answer make the
