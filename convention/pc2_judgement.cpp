@@ -55,12 +55,14 @@ struct Found {
 void TakeLine(const char* begin, const char* end, Found* found) {
   Trim(&begin, &end);
   if (begin == end || *begin == '#') return;
-  const char* bar = static_cast<const char*>(std::memchr(begin, '|', end - begin));
+  const char* bar =
+      static_cast<const char*>(std::memchr(begin, '|', static_cast<std::size_t>(end - begin)));
   if (bar == nullptr) return;  // no acronym
   bool more = false;
   for (const char* p = bar + 1; p < end; ++p) more = more || *p != '|';
   if (!more) return;
-  const char* acronymEnd = static_cast<const char*>(std::memchr(bar + 1, '|', end - bar - 1));
+  const char* acronymEnd =
+      static_cast<const char*>(std::memchr(bar + 1, '|', static_cast<std::size_t>(end - bar - 1)));
   if (acronymEnd == nullptr) acronymEnd = end;
   const char* acronym = bar + 1;
   Trim(&acronym, &acronymEnd);
