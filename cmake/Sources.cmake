@@ -3,6 +3,7 @@
 #   CHECKER_PORTABLE_SOURCES   the framework and the platform, the same on every system
 #   CHECKER_CHECK_SOURCES      the answer check but its entry point
 #   CHECKER_JURY_SOURCES       the jury's message, for the judge executables alone
+#   CHECKER_SOURCES_<name>     a convention's sources besides convention/<name>.cpp
 #   CHECKER_SYSTEM_SOURCES     per system: each name takes _posix.cpp or _win.cpp
 #   CHECKER_CONVENTIONS        one executable each: convention/<name>.cpp
 #   CHECKER_EXECUTABLE_<name>  the executable's file name for each convention
@@ -21,6 +22,10 @@ set(CHECKER_PORTABLE_SOURCES
 )
 set(CHECKER_CHECK_SOURCES check/number_parser.cpp)
 set(CHECKER_JURY_SOURCES convention/jury_message.cpp)
+# CHECKER_SOURCES_<name>: what a convention shares with another one alone (PC^2's judgement names,
+# for the PC2 interface's executable and the problem package's CLICS interface).
+set(CHECKER_SOURCES_package convention/pc2_judgement.cpp)
+set(CHECKER_SOURCES_pc2 convention/pc2_judgement.cpp)
 set(CHECKER_SYSTEM_SOURCES
   platform/console
   platform/tone
@@ -30,12 +35,13 @@ set(CHECKER_SYSTEM_SOURCES
   platform/system_error
 )
 set(CHECKER_ENTRY_POINT check/answer_check.cpp)
-set(CHECKER_CONVENTIONS native package testlib cms ejudge)
+set(CHECKER_CONVENTIONS native package testlib cms ejudge pc2)
 set(CHECKER_EXECUTABLE_native checker)
 set(CHECKER_EXECUTABLE_package checker-package)
 set(CHECKER_EXECUTABLE_testlib checker-testlib)
 set(CHECKER_EXECUTABLE_cms checker-cms)
 set(CHECKER_EXECUTABLE_ejudge checker-ejudge)
+set(CHECKER_EXECUTABLE_pc2 checker-pc2)
 set(CHECKER_JUDGES_native
     "judges that call it by its own convention (input, output, answer, result file)")
 set(CHECKER_JUDGES_package
@@ -44,6 +50,7 @@ set(CHECKER_JUDGES_testlib
     "Polygon and Codeforces, Yandex.Contest, DMOJ and ejudge in testlib mode (a testlib checker)")
 set(CHECKER_JUDGES_cms "CMS, as the task's checker (output comparison by a checker)")
 set(CHECKER_JUDGES_ejudge "ejudge, as the problem's check_cmd with use_corr = 1")
+set(CHECKER_JUDGES_pc2 "PC^2, as a problem's custom validator in its PC2 validator interface")
 
 # The system sources for `system` (posix or win), as paths under `root`, into `variable`.
 function(checker_system_sources variable system root)

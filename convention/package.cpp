@@ -5,10 +5,15 @@
 // other status is a judge error: 1 for a failure of the check. The message goes to
 // judgemessage.txt in the feedback directory (to standard error only where it cannot be written,
 // since the judge appends standard error to that file); nothing goes to the team,
-// since failure messages name the jury's files. Flags after the directory are ignored.
+// since failure messages name the jury's files. Flags after the directory are ignored, but for
+// PC^2's: with --pc2 (PC^2's default judgement names) or --reject-ini=<reject.ini> (the names of
+// the contest's reject.ini) judgement.txt also gets the judgement's name as PC^2's CLICS
+// interface reads it and judgementdetails.txt the message, and a failure of the check is PC^2's
+// contact-staff judgement, exit 43.
 #include <cstring>
 
 #include "convention/jury_message.h"
+#include "convention/pc2_judgement.h"
 #include "framework/convention.h"
 
 namespace checker {
@@ -21,19 +26,77 @@ constexpr int kAccepted = 42;
 constexpr int kRejected = 43;
 constexpr int kJudgeError = 1;
 constexpr char kJudgeMessage[] = "judgemessage.txt";
+// PC^2's CLICS interface: the judgement's name, and the details it keeps for the staff.
+constexpr char kJudgement[] = "judgement.txt";
+constexpr char kJudgementDetails[] = "judgementdetails.txt";
 
 // The feedback directory joined with the file name by one '/', whether or not it ends in one;
 // false for an empty name (no directory at all, not the root) or a path that does not fit.
-bool JudgeMessagePath(const char* feedbackDirectory, char (&path)[8192]) {
+bool FeedbackPath(const char* feedbackDirectory, const char* name, char (&path)[8192]) {
   const std::size_t directory = std::strlen(feedbackDirectory);
   if (directory == 0) return false;
   const bool separated = feedbackDirectory[directory - 1] == '/';
-  const std::size_t length = directory + (separated ? 0 : 1) + sizeof kJudgeMessage;
+  const std::size_t size = std::strlen(name) + 1;
+  const std::size_t length = directory + (separated ? 0 : 1) + size;
   if (length > sizeof path) return false;
   std::memcpy(path, feedbackDirectory, directory);
   if (!separated) path[directory] = '/';
-  std::memcpy(path + directory + (separated ? 0 : 1), kJudgeMessage, sizeof kJudgeMessage);
+  std::memcpy(path + directory + (separated ? 0 : 1), name, size);
   return true;
+}
+
+bool JudgeMessagePath(const char* feedbackDirectory, char (&path)[8192]) {
+  return FeedbackPath(feedbackDirectory, kJudgeMessage, path);
+}
+
+// Writes the text to the feedback file as judgemessage.txt is written; false, with the verdict
+// and why on standard error, where it cannot.
+bool WriteFeedback(const char* feedbackDirectory, const char* name, const ReportText& text,
+                   const Verdict& verdict, const JudgedFiles& judged) {
+  static char path[8192];
+  const bool named = FeedbackPath(feedbackDirectory, name, path);
+  ReportFailure failure;
+  if (named && WriteReport(path, text, judged, Links::Refused, &failure)) return true;
+  ReportOnStandardError(verdict);
+  ReportOnStandardError(CannotWriteReport(named ? path : feedbackDirectory, failure));
+  return false;
+}
+
+// The message as PC^2 keeps judgementdetails.txt: its lines joined, so the lines (each but the
+// last ending in ";") are joined by a blank here.
+void AppendDetails(const Verdict& verdict, ReportText* text) {
+  AppendJuryMessage(verdict, true, " ", text);
+  text->Append('\n');
+}
+
+// For PC^2: the message in judgemessage.txt and judgementdetails.txt, the judgement's name in
+// judgement.txt, exit 42 for "accepted" and 43 for the others. A failure of the check where the
+// contest's contact-staff name is unknown (the reject.ini cannot be read, or has none) takes
+// PC^2's default name: any other exit status would be PC^2's run-time error, blaming the team.
+int DeliverToPc2(const Invocation& invocation, const Verdict& verdict, const JudgedFiles& judged) {
+  Pc2Names names;
+  const Verdict reported =
+      Pc2Verdict(invocation.rejectIni, invocation.faultySetting, verdict, &names);
+  ReportText message;
+  AppendJuryMessage(reported, true, "\n", &message);
+  message.Append('\n');
+  const char* directory = invocation.feedbackDirectory;
+  ReportText details;
+  AppendDetails(reported, &details);
+  if (!WriteFeedback(directory, kJudgeMessage, message, reported, judged) ||
+      !WriteFeedback(directory, kJudgementDetails, details, reported, judged)) {
+    return kJudgeError;
+  }
+  ShortString name = Pc2JudgementText(names, reported);
+  if (name.IsEmpty()) {
+    Pc2DefaultNames(&names);
+    name = names.contactStaff;
+  }
+  ReportText judgement;
+  judgement.Append(name.Data(), name.Length());
+  judgement.Append('\n');
+  if (!WriteFeedback(directory, kJudgement, judgement, reported, judged)) return kJudgeError;
+  return reported.kind == VerdictKind::Accepted ? kAccepted : kRejected;
 }
 
 }  // namespace
@@ -42,6 +105,24 @@ bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
   if (line.count < 3) return false;
   invocation->files = {line.arguments[1], nullptr, line.arguments[2]};
   invocation->feedbackDirectory = line.arguments[3];
+  for (int i = 4; i <= line.count; ++i) {  // the flags: only PC^2's settings are read
+    const char* path = nullptr;
+    switch (ReadPc2Setting(line.arguments[i], &path)) {
+      case Pc2Setting::None:
+        break;
+      case Pc2Setting::Defaults:
+        invocation->pc2 = true;
+        break;
+      case Pc2Setting::RejectIni:
+        invocation->pc2 = true;
+        invocation->rejectIni = path;
+        break;
+      case Pc2Setting::Faulty:
+        invocation->pc2 = true;
+        if (invocation->faultySetting == nullptr) invocation->faultySetting = line.arguments[i];
+        break;
+    }
+  }
   return true;
 }
 
@@ -52,6 +133,7 @@ int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
     ReportOnStandardError(verdict);
     return kJudgeError;
   }
+  if (invocation.pc2) return DeliverToPc2(invocation, verdict, judged);
   ReportText message;
   AppendJuryMessage(verdict, true, "\n", &message);
   message.Append('\n');

@@ -1,7 +1,7 @@
 // The interface a judging system's calling convention implements for the framework: how its
 // command line names the judged files and what else it says, and how the verdict reaches the
 // judge. Each executable links exactly one convention file of convention/: native.cpp (the
-// checker's own), package.cpp, testlib.cpp, cms.cpp or ejudge.cpp.
+// checker's own), package.cpp, testlib.cpp, cms.cpp, ejudge.cpp or pc2.cpp.
 #pragma once
 
 #include "framework/report.h"
@@ -31,6 +31,12 @@ struct Invocation {
   bool xmlReport = false;
   // The problem package format's feedback directory, which receives judgemessage.txt.
   const char* feedbackDirectory = nullptr;
+  // PC^2's judgement names wanted (checker-pc2; checker-package with --pc2 or --reject-ini=):
+  // those of the contest's reject.ini named here, PC^2's defaults where it is null.
+  bool pc2 = false;
+  const char* rejectIni = nullptr;
+  // A PC^2 setting the convention does not understand, reported as a failure of the check.
+  const char* faultySetting = nullptr;
 };
 
 // Takes the command line apart, before any file is opened; false when it is not one this

@@ -1,0 +1,157 @@
+// PC^2's validator interface:
+//   checker-pc2 <input> <output> <answer> <result file> [-pc2|-appes] [--reject-ini=<reject.ini>]
+// PC^2 reads the verdict from the XML result file alone: <result outcome="..." security="...">,
+// the outcome matched to the contest's judgement names ignoring case, the security attribute
+// equal to the result file's name as PC^2 passed it, or PC^2 refuses the result. The outcome is
+// "accepted" or the contest's name for the judgement (PC^2's defaults, or found in the contest's
+// reject.ini by acronym); a failure of the check is the contact-staff judgement, and where the
+// contest has none the result is written without security, so that PC^2 gives no judgement and
+// returns the run. The jury's message is the element's text. -pc2 and -appes, PC^2's own flags,
+// change nothing; any other setting is a failure of the check. Exit status 0, or 1 where the
+// result file cannot be written (PC^2 then judges a run-time error: nothing else reaches it).
+#include <cstring>
+
+#include "convention/jury_message.h"
+#include "convention/pc2_judgement.h"
+#include "framework/convention.h"
+#include "platform/utf8.h"
+
+namespace checker {
+
+const char kUsageParameters[] =
+    " <input> <output> <answer> <result file> [-pc2|-appes] [--reject-ini=<reject.ini>]";
+
+namespace {
+
+constexpr int kWritten = 0;
+constexpr int kNotWritten = 1;
+
+// The length of the UTF-8 character at `bytes` (at most `count` long) when it is one XML allows,
+// or 0: well-formed, and neither U+FFFE nor U+FFFF.
+std::size_t XmlCharacter(const unsigned char* bytes, std::size_t count) {
+  const Utf8Character character = DecodeUtf8(bytes, count);
+  if (character.point == 0xFFFE || character.point == 0xFFFF) return 0;
+  return character.length;
+}
+
+// The bytes as XML text or attribute value: & < > " as entities, tab and line ends as character
+// references (kept in an attribute), UTF-8 characters as written, every other byte as '?'.
+void AppendEscaped(ReportText* text, const char* bytes, std::size_t count) {
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes);
+  for (std::size_t i = 0; i < count;) {
+    const unsigned char c = data[i];
+    if (c >= 0x80) {
+      const std::size_t length = XmlCharacter(data + i, count - i);
+      if (length == 0) {
+        text->Append('?');
+        ++i;
+      } else {
+        text->Append(bytes + i, length);
+        i += length;
+      }
+      continue;
+    }
+    switch (c) {
+      case '&':
+        text->Append("&amp;");
+        break;
+      case '<':
+        text->Append("&lt;");
+        break;
+      case '>':
+        text->Append("&gt;");
+        break;
+      case '"':
+        text->Append("&quot;");
+        break;
+      case '\t':
+        text->Append("&#9;");
+        break;
+      case '\n':
+        text->Append("&#10;");
+        break;
+      case '\r':
+        text->Append("&#13;");
+        break;
+      default:
+        text->Append(c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c));
+    }
+    ++i;
+  }
+}
+
+void AppendEscaped(ReportText* text, const char* bytes) {
+  AppendEscaped(text, bytes, std::strlen(bytes));
+}
+
+// The jury's message as the result's text.
+void AppendMessage(const Verdict& verdict, ReportText* text) {
+  AppendJuryMessage(verdict, true, "\n", text);
+}
+
+// The result file's XML: the judgement's text as the outcome, the result file's name as the
+// security attribute (left out where PC^2 is to return the run), the message as the text.
+void AppendResult(const char* resultFile, const ShortString& outcome, const Verdict& verdict,
+                  ReportText* text) {
+  text->Append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<result outcome=\"");
+  if (outcome.IsEmpty()) {
+    text->Append("check failed");
+  } else {
+    AppendEscaped(text, outcome.Data(), outcome.Length());
+  }
+  text->Append('"');
+  if (!outcome.IsEmpty()) {
+    text->Append(" security=\"");
+    AppendEscaped(text, resultFile);
+    text->Append('"');
+  }
+  text->Append('>');
+  ReportText message;
+  AppendMessage(verdict, &message);
+  AppendEscaped(text, message.Data(), message.Length());
+  text->Append("</result>\n");
+}
+
+}  // namespace
+
+bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
+  if (line.count < 4) return false;
+  invocation->files = {line.arguments[1], line.arguments[2], line.arguments[3]};
+  invocation->resultFileName = line.arguments[4];
+  invocation->pc2 = true;
+  for (int i = 5; i <= line.count; ++i) {
+    const char* argument = line.arguments[i];
+    if (std::strcmp(argument, "-pc2") == 0 || std::strcmp(argument, "-appes") == 0) continue;
+    const char* path = nullptr;
+    const Pc2Setting setting = ReadPc2Setting(argument, &path);
+    if (setting == Pc2Setting::RejectIni) {
+      invocation->rejectIni = path;
+    } else if (setting != Pc2Setting::Defaults && invocation->faultySetting == nullptr) {
+      invocation->faultySetting = argument;
+    }
+  }
+  return true;
+}
+
+int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
+                   const JudgedFiles& judged) {
+  const char* resultFile = invocation.resultFileName;
+  if (resultFile == nullptr || resultFile[0] == '\0') {  // the usage failure: no result file
+    ReportOnStandardError(verdict);
+    return kNotWritten;
+  }
+  Pc2Names names;
+  const Verdict reported =
+      Pc2Verdict(invocation.rejectIni, invocation.faultySetting, verdict, &names);
+  ReportText text;
+  AppendResult(resultFile, Pc2JudgementText(names, reported), reported, &text);
+  ReportFailure failure;
+  if (!WriteReport(resultFile, text, judged, Links::Followed, &failure)) {
+    ReportOnStandardError(reported);
+    ReportOnStandardError(CannotWriteReport(resultFile, failure));
+    return kNotWritten;
+  }
+  return kWritten;
+}
+
+}  // namespace checker
