@@ -29,6 +29,13 @@ struct Invocation {
   bool xmlReport = false;
   // The problem package format's feedback directory, which receives judgemessage.txt.
   const char* feedbackDirectory = nullptr;
+  // testlib's convention started by DMOJ: a failure's message goes to standard output too, where
+  // DMOJ reads the text of its internal error.
+  bool failureOnStandardOutput = false;
+  // ejudge's scoring checker (EJUDGE_SCORING_CHECKER set and not empty) and the test's maximum
+  // score as ejudge gave it (EJUDGE_MAX_SCORE; null when unset), read from the environment.
+  bool scoringChecker = false;
+  const char* maximumScore = nullptr;
 };
 
 // Takes the command line apart, before any file is opened; false when it is not one this
