@@ -4,8 +4,9 @@
 #         -P SingleSource.cmake
 # One <executable>.cpp per convention, from the lists in Sources.cmake: the portable sources, the
 # POSIX sources under #if !defined(_WIN32), the Windows ones under #if defined(_WIN32), the entry
-# point and the convention; checker-testlib.cpp holds the cms convention as well, chosen by
-# -DCMS, with which CMS compiles a Polygon package's checker. Every project header is inlined
+# point and the convention; checker-testlib.cpp holds the cms and the ejudge conventions as well,
+# chosen by -DCMS and -DEJUDGE, with which CMS and ejudge compile a Polygon package's checker
+# (-DCMS wins where both are given). Every project header is inlined
 # once, before the first source that includes it and outside any system guard; one first included
 # inside a preprocessor conditional is inlined there under an include guard, and again under that
 # guard where it is next included, until it is inlined outside any conditional, as the
@@ -16,10 +17,12 @@
 # its u8 literals escaped, and nothing else.
 cmake_minimum_required(VERSION 3.25)
 
-# What the first comment says of -DCMS, in checker-testlib.cpp only.
+# What the first comment says of -DCMS and -DEJUDGE, in checker-testlib.cpp only.
 string(CONCAT cms_note_testlib
   "// Compiled with -DCMS, as CMS compiles the checker of a Polygon package, it is\n"
-  "// checker-cms.cpp instead: CMS's arguments, the score on standard output.\n")
+  "// checker-cms.cpp instead: CMS's arguments, the score on standard output.\n"
+  "// Compiled with -DEJUDGE, as ejudge builds the checker of a Polygon package, it is\n"
+  "// checker-ejudge.cpp instead: ejudge's arguments and exit statuses.\n")
 
 # The quoted #include lines of `content`, each with its line end, in order, into `variable`.
 function(quoted_includes variable content)
@@ -230,9 +233,11 @@ foreach(convention IN LISTS CHECKER_CONVENTIONS)
   inline_source(part ${CHECKER_ENTRY_POINT} "")
   string(APPEND text "${part}")
   if(convention STREQUAL "testlib")
-    inline_source(part convention/testlib.cpp "#if !defined(CMS)")
+    inline_source(part convention/testlib.cpp "#if !defined(CMS) && !defined(EJUDGE)")
     string(APPEND text "${part}")
     inline_source(part convention/cms.cpp "#if defined(CMS)")
+    string(APPEND text "${part}")
+    inline_source(part convention/ejudge.cpp "#if defined(EJUDGE) && !defined(CMS)")
     string(APPEND text "${part}")
   else()
     inline_source(part convention/${convention}.cpp "")
