@@ -24,6 +24,16 @@ string(CONCAT cms_note_testlib
   "// Compiled with -DEJUDGE, as ejudge builds the checker of a Polygon package, it is\n"
   "// checker-ejudge.cpp instead: ejudge's arguments and exit statuses.\n")
 
+# In checker-testlib.cpp only, before any code: a testlib.h forced in ahead of the file (CMS 1.5.1's
+# Polygon loader compiles check.cpp with -include and its testlib.h) declares a global object
+# named checker, which this file's namespace would clash with; the namespace then takes another
+# name.
+string(CONCAT testlib_prelude_testlib
+  "#if defined(_TESTLIB_H_)\n"
+  "// testlib.h came first (-include testlib.h): its global object is named checker.\n"
+  "#define checker checker_beside_testlib\n"
+  "#endif\n")
+
 # The quoted #include lines of `content`, each with its line end, in order, into `variable`.
 function(quoted_includes variable content)
   string(REGEX MATCHALL "#include \"[^\"]+\"[^\n]*\n" lines "${content}")
@@ -219,7 +229,8 @@ foreach(convention IN LISTS CHECKER_CONVENTIONS)
     "// later; clang++ and MinGW-w64 alike). Where long double is not the x87's 80-bit format the\n"
     "// file computes that format in software by itself; -DCHECKER_SOFT_EXTENDED=1 chooses the\n"
     "// software type on x86 too.\n"
-    "${cms_note_${convention}}")
+    "${cms_note_${convention}}"
+    "${testlib_prelude_${convention}}")
   foreach(source IN LISTS CHECKER_PORTABLE_SOURCES)
     inline_source(part ${source} "")
     string(APPEND text "${part}")
