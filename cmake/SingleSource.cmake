@@ -4,8 +4,9 @@
 #         -P SingleSource.cmake
 # One <executable>.cpp per convention, from the lists in Sources.cmake: the portable sources, the
 # POSIX sources under #if !defined(_WIN32), the Windows ones under #if defined(_WIN32), the entry
-# point and the convention; checker-testlib.cpp holds the cms convention as well, chosen by
-# -DCMS, with which CMS compiles a Polygon package's checker. Every project header is inlined
+# point and the convention; checker-testlib.cpp holds the cms and the ejudge conventions as well,
+# chosen by -DCMS and -DEJUDGE, with which CMS and ejudge compile a Polygon package's checker
+# (-DCMS wins where both are given). Every project header is inlined
 # once, before the first source that includes it and outside any system guard; one first included
 # inside a preprocessor conditional is inlined there under an include guard, and again under that
 # guard where it is next included, until it is inlined outside any conditional, as the
@@ -16,10 +17,22 @@
 # its u8 literals escaped, and nothing else.
 cmake_minimum_required(VERSION 3.25)
 
-# What the first comment says of -DCMS, in checker-testlib.cpp only.
+# What the first comment says of -DCMS and -DEJUDGE, in checker-testlib.cpp only.
 string(CONCAT cms_note_testlib
   "// Compiled with -DCMS, as CMS compiles the checker of a Polygon package, it is\n"
-  "// checker-cms.cpp instead: CMS's arguments, the score on standard output.\n")
+  "// checker-cms.cpp instead: CMS's arguments, the score on standard output.\n"
+  "// Compiled with -DEJUDGE, as ejudge builds the checker of a Polygon package, it is\n"
+  "// checker-ejudge.cpp instead: ejudge's arguments and exit statuses.\n")
+
+# In checker-testlib.cpp only, before any code: a testlib.h forced in ahead of the file (CMS 1.5.1's
+# Polygon loader compiles check.cpp with -include and its testlib.h) declares a global object
+# named checker, which this file's namespace would clash with; the namespace then takes another
+# name.
+string(CONCAT testlib_prelude_testlib
+  "#if defined(_TESTLIB_H_)\n"
+  "// testlib.h came first (-include testlib.h): its global object is named checker.\n"
+  "#define checker checker_beside_testlib\n"
+  "#endif\n")
 
 # The quoted #include lines of `content`, each with its line end, in order, into `variable`.
 function(quoted_includes variable content)
@@ -216,7 +229,8 @@ foreach(convention IN LISTS CHECKER_CONVENTIONS)
     "// later; clang++ and MinGW-w64 alike). Where long double is not the x87's 80-bit format the\n"
     "// file computes that format in software by itself; -DCHECKER_SOFT_EXTENDED=1 chooses the\n"
     "// software type on x86 too.\n"
-    "${cms_note_${convention}}")
+    "${cms_note_${convention}}"
+    "${testlib_prelude_${convention}}")
   foreach(source IN LISTS CHECKER_PORTABLE_SOURCES)
     inline_source(part ${source} "")
     string(APPEND text "${part}")
@@ -240,9 +254,11 @@ foreach(convention IN LISTS CHECKER_CONVENTIONS)
     endforeach()
   endif()
   if(convention STREQUAL "testlib")
-    inline_source(part convention/testlib.cpp "#if !defined(CMS)")
+    inline_source(part convention/testlib.cpp "#if !defined(CMS) && !defined(EJUDGE)")
     string(APPEND text "${part}")
     inline_source(part convention/cms.cpp "#if defined(CMS)")
+    string(APPEND text "${part}")
+    inline_source(part convention/ejudge.cpp "#if defined(EJUDGE) && !defined(CMS)")
     string(APPEND text "${part}")
   else()
     inline_source(part convention/${convention}.cpp "")

@@ -2,13 +2,15 @@
 // The problem must pass the correct answer (use_corr); the information file and the two
 // directories, each passed only with its own option, are ignored. Without use_corr ejudge puts
 // the information file or the test's directory where the correct answer belongs: a directory
-// there is a failure of the check (an information file cannot be told from an answer). Exit
-// status 0 OK, 4 presentation error, 5 wrong answer (a partial score too: this checker gives no
-// score), 6 a failure of the check; the message goes to standard error, which ejudge keeps in the
-// check log. As a scoring checker (EJUDGE_SCORING_CHECKER set) it prints the score on standard
-// output: the test's maximum (EJUDGE_MAX_SCORE) for an accepted answer, 0 for any other verdict,
-// nothing on a failure of the check.
-#include <cstdlib>
+// there is a failure of the check (an information file cannot be told from an answer), and so is
+// nothing there at all, the usage failure, which names use_corr too. Exit status 0 OK, 4
+// presentation error, 5 wrong answer (a partial score too: this checker gives no score), 6 a
+// failure of the check; the message goes to standard error, which ejudge keeps in the check log.
+// As a scoring checker (EJUDGE_SCORING_CHECKER set and not empty) it prints the score on standard
+// output: the test's maximum (EJUDGE_MAX_SCORE, when it is a maximum ejudge writes) for an
+// accepted answer, 0 for any other verdict, nothing on a failure of the check.
+// single/checker-testlib.cpp compiled with -DEJUDGE, as ejudge builds a Polygon package's
+// checker, is this convention.
 #include <cstring>
 
 #include "convention/jury_message.h"
@@ -17,7 +19,8 @@
 
 namespace checker {
 
-const char kUsageParameters[] = " <input> <output> <correct> [<info>] [<tgzdir> <workdir>]";
+const char kUsageParameters[] =
+    " <input> <output> <correct> [<info>] [<tgzdir> <workdir>] (the problem needs use_corr = 1)";
 
 namespace {
 
@@ -25,29 +28,36 @@ constexpr int kPresentationError = 4;
 constexpr int kWrongAnswer = 5;
 constexpr int kCheckFailed = 6;
 
-bool IsSet(const char* variable) {
-  const char* value = std::getenv(variable);
+bool IsSet(const char* value) {
   return value != nullptr && value[0] != '\0';
 }
 
+// Whether `maximum` is a test's maximum score as ejudge writes it ("%d" of a score from 0 to
+// 2147483647): decimal digits alone, no sign, no blank, no leading zero but in 0 itself, at
+// most 2147483647.
+bool IsEjudgeMaximum(const char* maximum) {
+  const std::size_t length = std::strlen(maximum);
+  if (length == 0 || length > 10 || (maximum[0] == '0' && length > 1)) return false;
+  for (const char* digit = maximum; *digit != '\0'; ++digit) {
+    if (*digit < '0' || *digit > '9') return false;
+  }
+  return length < 10 || std::strcmp(maximum, "2147483647") <= 0;
+}
+
 // The score ejudge reads from a scoring checker; empty for a failure of the check, and for an
-// accepted answer whose maximum ejudge did not give as a number, whose score ejudge then takes
-// to be the maximum itself.
-ShortString Score(const Verdict& verdict) {
+// accepted answer whose maximum is missing or not one ejudge writes, whose score ejudge then
+// takes to be the maximum itself.
+ShortString Score(const Verdict& verdict, const char* maximum) {
   if (verdict.IsFailure()) return {};
   if (verdict.kind != VerdictKind::Accepted) return "0";
-  const char* maximum = std::getenv("EJUDGE_MAX_SCORE");
-  if (maximum == nullptr || maximum[0] == '\0' || std::strlen(maximum) > 9) return {};
-  for (const char* digit = maximum; *digit != '\0'; ++digit) {
-    if (*digit < '0' || *digit > '9') return {};
-  }
+  if (maximum == nullptr || !IsEjudgeMaximum(maximum)) return {};
   return maximum;
 }
 
 }  // namespace
 
 bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
-  if (line.count < 3 || line.count > 6) return false;
+  if (line.count < 3 || line.count > 6) return false;  // the usage failure, naming use_corr
   if (IsDirectory(line.arguments[3])) {
     Reason reason;
     reason.Add("the problem needs use_corr = 1: the correct answer is the directory ");
@@ -55,14 +65,16 @@ bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
     Conclude(ShortString("use_corr = 1: ") + line.arguments[3], ResultFailure, reason);
   }
   invocation->files = {line.arguments[1], line.arguments[2], line.arguments[3]};
+  invocation->scoringChecker = IsSet(EnvironmentValue("EJUDGE_SCORING_CHECKER"));
+  invocation->maximumScore = EnvironmentValue("EJUDGE_MAX_SCORE");
   return true;
 }
 
-int DeliverVerdict(const Invocation& /*invocation*/, const Verdict& verdict,
+int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
                    const JudgedFiles& /*judged*/) {
   ReportOnStandardError(verdict);
-  if (IsSet("EJUDGE_SCORING_CHECKER")) {
-    ShortString score = Score(verdict);
+  if (invocation.scoringChecker) {
+    ShortString score = Score(verdict, invocation.maximumScore);
     if (!score.IsEmpty()) {
       score.Append('\n');
       WriteStandardOutput(score.Data(), score.Length());

@@ -3,11 +3,17 @@
 //   checker-testlib [--testset T] [--group G] <input> <output> <answer> [<report> [-appes]]
 // As testlib.h reads it: --testset and --group with their values are taken out wherever they
 // stand (a missing or empty testset, or a missing group, is the usage failure), and only -appes
-// or -APPES selects the XML report; an empty report name names none. Exit status 0 ok, 1 wrong
-// answer, 2 presentation error, 3 a failure of the check, 7 points. Without a report standard
-// error gets the outcome's word and the message; with one the report gets the message (for
-// points after the score), or with -appes the XML result in windows-1251, and standard error
-// what testlib writes there then.
+// or -APPES selects the XML report; an empty report name names none. A first argument --help
+// (after those pairs) prints the help on standard error and exits 3, judging nothing. Exit
+// status 0 ok, 1 wrong answer, 2 presentation error, 3 a failure of the check, 7 points. Without
+// a report standard error gets the outcome's word and the message; with one the report gets the
+// message (for points after the score), or with -appes the XML result in windows-1251, and
+// standard error what testlib writes there then.
+// Started by ejudge (EJUDGE set in the environment) the arguments after the answer are ejudge's
+// (the information file, the tgz directory and the work directory), never a report: the message
+// goes to standard error, which ejudge keeps in its check log. Started by DMOJ (argument 0 is
+// DMOJ's "_aux_file") a failure's message goes to standard output too, which DMOJ makes the text
+// of its internal error.
 #include <cstring>
 
 #include "convention/jury_message.h"
@@ -27,7 +33,10 @@ constexpr int kPoints = 7;
 // testlib's messages are one line: the message's lines, each but the last ending in ";", are
 // joined by a blank.
 constexpr char kSeparator[] = " ";
-constexpr int kMostArguments = 5;  // input, output, answer, report, -appes
+constexpr int kMostArguments = 5;        // input, output, answer, report, -appes
+constexpr int kMostEjudgeArguments = 6;  // input, output, correct, info, tgzdir, workdir
+// The name DMOJ starts a checker by (its executor's problem name for auxiliary programs).
+constexpr char kDmojProgram[] = "_aux_file";
 // What testlib writes to standard error when the message went to a report.
 constexpr char kSeeReport[] = "\nSee file to check exit message\n";
 
@@ -124,21 +133,49 @@ bool WriteTheReport(const Invocation& invocation, const Verdict& verdict, const 
   return WriteReport(invocation.resultFileName, text, judged, Links::Followed, failure);
 }
 
-// The outcome's word, a blank and the message, on standard error.
-void ReportOutcome(const Verdict& verdict) {
+// The outcome's word, a blank and the message, on standard error, and with `onStandardOutput` on
+// standard output as well.
+void ReportOutcome(const Verdict& verdict, bool onStandardOutput = false) {
   ReportText text;
   text.Append(OutcomeOf(verdict).word);
   text.Append(' ');
   AppendMessage(verdict, &text);
   text.Append('\n');
   WriteStandardError(text.Data(), text.Length());
+  if (onStandardOutput) WriteStandardOutput(text.Data(), text.Length());
+}
+
+// Whether ejudge started the program: it sets EJUDGE in every checker's environment.
+bool StartedByEjudge() {
+  const char* value = EnvironmentValue("EJUDGE");
+  return value != nullptr && value[0] != '\0';
+}
+
+// testlib's answer to --help: what the program is and how it is called, on standard error, and
+// the exit status of a failure; nothing is opened, judged or written.
+[[noreturn]] void ShowHelp(const char* program) {
+  const char* name = program != nullptr ? program : "";
+  for (const char* p = name; *p != '\0'; ++p) {
+    if (*p == '/' || *p == '\\') name = p + 1;
+  }
+  ReportText text;
+  text.Append(name);
+  text.Append(
+      ": a contest checker in testlib's convention: exit status 0 ok, 1 wrong answer, 2 "
+      "presentation error, 3 a failure of the check\nusage: ");
+  text.Append(name);
+  text.Append(kUsageParameters);
+  text.Append('\n');
+  WriteStandardError(text.Data(), text.Length());
+  Terminate(kFail);
 }
 
 }  // namespace
 
 bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
-  const char* arguments[kMostArguments] = {};
-  int count = 0;
+  const bool ejudge = StartedByEjudge();
+  const char* arguments[kMostEjudgeArguments] = {};
+  int count = 0;  // the arguments besides the pairs, however many
   for (int i = 1; i <= line.count; ++i) {
     const char* argument = line.arguments[i];
     const bool testset = Equal(argument, "--testset");
@@ -148,14 +185,18 @@ bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
       ++i;
       continue;
     }
-    if (count == kMostArguments) return false;
-    arguments[count++] = argument;
+    if (count < kMostEjudgeArguments) arguments[count] = argument;
+    ++count;
   }
-  if (count < 3) return false;
+  if (count >= 1 && Equal(arguments[0], "--help")) ShowHelp(line.arguments[0]);
+  if (count < 3 || count > (ejudge ? kMostEjudgeArguments : kMostArguments)) return false;
+  invocation->files = {arguments[0], arguments[1], arguments[2]};
+  invocation->failureOnStandardOutput =
+      line.arguments[0] != nullptr && Equal(line.arguments[0], kDmojProgram);
+  if (ejudge) return true;  // ejudge's own arguments follow the answer: no report
   if (count == 5 && !Equal(arguments[4], "-appes") && !Equal(arguments[4], "-APPES")) {
     return false;
   }
-  invocation->files = {arguments[0], arguments[1], arguments[2]};
   invocation->resultFileName = count >= 4 ? arguments[3] : nullptr;  // the report
   invocation->xmlReport = count == 5;
   return true;
@@ -165,7 +206,7 @@ int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
                    const JudgedFiles& judged) {
   ReportFailure failure;
   if (!invocation.HasResultFile()) {
-    ReportOutcome(verdict);
+    ReportOutcome(verdict, invocation.failureOnStandardOutput && verdict.IsFailure());
   } else if (WriteTheReport(invocation, verdict, judged, &failure)) {
     WriteStandardError(kSeeReport, sizeof kSeeReport - 1);
   } else {

@@ -37,6 +37,13 @@ struct Invocation {
   const char* rejectIni = nullptr;
   // A PC^2 setting the convention does not understand, reported as a failure of the check.
   const char* faultySetting = nullptr;
+  // testlib's convention started by DMOJ: a failure's message goes to standard output too, where
+  // DMOJ reads the text of its internal error.
+  bool failureOnStandardOutput = false;
+  // ejudge's scoring checker (EJUDGE_SCORING_CHECKER set and not empty) and the test's maximum
+  // score as ejudge gave it (EJUDGE_MAX_SCORE; null when unset), read from the environment.
+  bool scoringChecker = false;
+  const char* maximumScore = nullptr;
 };
 
 // Takes the command line apart, before any file is opened; false when it is not one this

@@ -38,6 +38,10 @@ bool WriteStandardOutput(const char* bytes, std::size_t count);
 // the process.
 void WriteStandardError(const char* bytes, std::size_t count);
 
+// The value of the environment variable `name`, or null when it is not set. Read by a convention
+// when it takes the command line apart, once, before any file is opened.
+const char* EnvironmentValue(const char* name);
+
 // Ends the process at once with the low 8 bits of `status`, running no clean-up.
 [[noreturn]] void Terminate(int status);
 

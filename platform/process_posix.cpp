@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 
 #include "platform/process.h"
 #include "platform/write_all.h"
@@ -62,6 +63,10 @@ bool WriteStandardOutput(const char* bytes, std::size_t count) {
 
 void WriteStandardError(const char* bytes, std::size_t count) {
   WriteAll(STDERR_FILENO, bytes, count);
+}
+
+const char* EnvironmentValue(const char* name) {
+  return std::getenv(name);
 }
 
 void Terminate(int status) {

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <cstdlib>
 
 #include "platform/process.h"
 
@@ -79,6 +80,10 @@ bool WriteStandardOutput(const char* bytes, std::size_t count) {
 
 void WriteStandardError(const char* bytes, std::size_t count) {
   WriteToHandle(STD_ERROR_HANDLE, bytes, count);
+}
+
+const char* EnvironmentValue(const char* name) {
+  return std::getenv(name);
 }
 
 void Terminate(int status) {

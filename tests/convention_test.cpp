@@ -419,7 +419,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"in", "out", "ans", "tgzdir", "workdir"},
                     {"in", "out", "ans", "info", "tgzdir", "workdir"}},
                    {{"in", "out"}, {"in", "out", "ans", "info", "tgzdir", "workdir", "extra"}},
-                   " <input> <output> <correct> [<info>] [<tgzdir> <workdir>]"}));
+                   " <input> <output> <correct> [<info>] [<tgzdir> <workdir>] (the problem needs "
+                   "use_corr = 1)"}));
 
 // The report file of the testlib convention: the message without a line feed (for points after
 // the score), or with -appes the XML result in windows-1251, its text escaped; standard error
@@ -520,8 +521,10 @@ TEST(EjudgeAnswer, ADirectoryInItsPlaceIsAFailure) {
 }
 
 // ejudge's scoring checker: the score on standard output, the maximum ejudge gives for an accepted
-// answer, 0 for a rejection, nothing for a failure of the check, nor where ejudge gives no
-// maximum that is a number (ejudge then scores an accepted answer with the maximum itself).
+// answer, 0 for a rejection, nothing for a failure of the check. The maximum is printed exactly
+// when it is one ejudge writes ("%d" of 0 to 2147483647); for anything else, or none, an accepted
+// answer prints nothing and ejudge scores it with the maximum itself. EJUDGE_SCORING_CHECKER
+// empty is no scoring checker.
 struct ScoreRow {
   std::vector<std::string> environment;
   std::string output;
@@ -548,16 +551,32 @@ TEST_P(EjudgeScore, OnStandardOutput) {
 
 const std::vector<std::string> kScoring = {"EJUDGE_SCORING_CHECKER=1", "EJUDGE_MAX_SCORE=7"};
 
+// An accepted answer under the maximum `maximum`.
+ScoreRow Maximum(const std::string& maximum, const std::string& score) {
+  return {{"EJUDGE_SCORING_CHECKER=1", "EJUDGE_MAX_SCORE=" + maximum}, "12.5", 0, score};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Verdicts, EjudgeScore,
     testing::Values(ScoreRow{kScoring, "12.5", 0, "7\n"}, ScoreRow{kScoring, "12.6", 5, "0\n"},
                     ScoreRow{kScoring, "12.5\nx", 4, "0\n"},
                     ScoreRow{kScoring, std::string(256, '1'), 4, "0\n"},
-                    ScoreRow{
-                        {"EJUDGE_SCORING_CHECKER=1", "EJUDGE_MAX_SCORE=100"}, "12.5", 0, "100\n"},
                     ScoreRow{{"EJUDGE_SCORING_CHECKER=1"}, "12.5", 0, ""},
-                    ScoreRow{{"EJUDGE_SCORING_CHECKER=1", "EJUDGE_MAX_SCORE=7x"}, "12.5", 0, ""},
-                    ScoreRow{{"EJUDGE_MAX_SCORE=7"}, "12.5", 0, ""}));
+                    ScoreRow{{"EJUDGE_MAX_SCORE=7"}, "12.5", 0, ""},
+                    ScoreRow{{"EJUDGE_SCORING_CHECKER=", "EJUDGE_MAX_SCORE=7"}, "12.5", 0, ""},
+                    ScoreRow{
+                        {"EJUDGE_SCORING_CHECKER=yes", "EJUDGE_MAX_SCORE=7"}, "12.5", 0, "7\n"}));
+
+// The maximum as ejudge writes it, every one printed; anything else not.
+INSTANTIATE_TEST_SUITE_P(
+    Maximums, EjudgeScore,
+    testing::Values(Maximum("0", "0\n"), Maximum("100", "100\n"),
+                    Maximum("999999999", "999999999\n"), Maximum("1000000000", "1000000000\n"),
+                    Maximum("2000000000", "2000000000\n"), Maximum("2147483647", "2147483647\n"),
+                    Maximum("2147483648", ""), Maximum("9999999999", ""),
+                    Maximum("10000000000", ""), Maximum("", ""), Maximum("7x", ""),
+                    Maximum("+7", ""), Maximum("-7", ""), Maximum(" 7", ""), Maximum("7 ", ""),
+                    Maximum("07", ""), Maximum("00", "")));
 
 TEST(EjudgeScore, NoneForAFailureOfTheCheck) {
   Case c;

@@ -29,6 +29,10 @@ bool checker::WriteStandardOutput(const char* /*bytes*/, std::size_t /*count*/) 
 }
 void checker::WriteStandardError(const char* /*bytes*/, std::size_t /*count*/) {}
 
+const char* checker::EnvironmentValue(const char* name) {
+  return std::getenv(name);
+}
+
 void checker::Terminate(int status) {
   if (harness == nullptr) std::abort();  // ended outside a harnessed run
   endStatus = status & 0xFF;

@@ -8,9 +8,12 @@ on the checker as a task's checker manager, through judgekit's cms/evaluate.
 - the tolerance's edge: the contestant sees CMS's stock text, the administrators the exact values;
 - a TAB in the message, which CMS allows, kept (the verdict driver with the cms convention, on
   master, which reads the details for the administrators);
-- single/checker-testlib.cpp compiled as CMS compiles a Polygon package's checker (with -DCMS, by
-  the TPS loader's command line), which must then be checker-cms: the same results on every
-  situation, both versions.
+- the single-file sources compiled as CMS's loaders compile a task's checker, each of which must
+  then be checker-cms (the same results on every situation, both versions): single/checker-cms.cpp
+  as a TPS task's checker/checker.cpp (the TPS loader: `g++ -x c++ -std=gnu++20 -O2 -static`,
+  no -DCMS), and single/checker-testlib.cpp as a Polygon package's check.cpp (the Polygon loader:
+  -DCMS; 1.5.1's also forces its testlib.h in with -include, for which testlib.h 0.9.45 of the
+  kit stands in here, CMS's own copy not being in the kit).
 """
 
 import glob
@@ -80,7 +83,8 @@ def check_kept_sandbox(suite, title, result):
 def main():
     suite = Suite("CMS", [("checker-cms", "the checker-cms executable"),
                           ("driver", "verdict_driver built with the cms convention"),
-                          ("testlib-source", "single/checker-testlib.cpp")])
+                          ("testlib-source", "single/checker-testlib.cpp"),
+                          ("cms-source", "single/checker-cms.cpp")])
     checker = suite.path("checker-cms")
     own = check_rows(suite, checker, "checker-cms")
 
@@ -109,22 +113,48 @@ def main():
                          "0.000999999999999999999958 is not below the tolerance "
                          "0.000999999999999999999958"})
 
-    # A Polygon package's checker, as CMS's loaders compile it.
-    binary = os.path.join(suite.scratch, "check")
-    compiled = subprocess.run(["g++", "-x", "c++", "-std=gnu++20", "-O2", "-static", "-DCMS",
-                               suite.path("testlib-source"), "-o", binary],
-                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-    if suite.check("single/checker-testlib.cpp compiles with -DCMS",
-                   compiled.returncode == 0, compiled.stdout.decode(errors="replace")):
-        polygon = check_rows(suite, binary, "checker-testlib.cpp with -DCMS")
+    # The single-file sources as CMS's loaders compile a task's checker.
+    testlib_h = os.path.join(suite.kit, "testlib", "testlib.h")
+    loaders = [
+        ("TPS", "cms-source", "checker/checker.cpp",
+         ["g++", "-x", "c++", "-std=gnu++20", "-O2", "-static"]),
+        ("Polygon", "testlib-source", "check.cpp",
+         ["g++", "-x", "c++", "-O2", "-static", "-DCMS"]),
+        ("Polygon 1.5.1", "testlib-source", "check.cpp",
+         ["g++", "-x", "c++", "-O2", "-static", "-DCMS", "-include", testlib_h]),
+    ]
+    for loader, source, name, command in loaders:
+        label = f"{os.path.basename(suite.path(source))} as {loader}'s {name}"
+        binary = compile_as_loader(suite, loader, suite.path(source), name, command)
+        if not binary:
+            continue
+        built = check_rows(suite, binary, label)
         fields = ["success", "outcome", "text", "admin_message", "contestant_sees"]
-        for key, result in polygon.items():
+        for key, result in built.items():
+            if loader == "Polygon 1.5.1" and key[0] != "1.5.1":
+                continue  # only 1.5.1's loader forces testlib.h in
             mine = own[key]
             same = result is not None and mine is not None and \
                 all(result[f] == mine[f] for f in fields)
-            suite.check(f"CMS {key[0]}, checker-testlib.cpp with -DCMS as checker-cms: {key[1]}",
-                        same, f"{result}\nchecker-cms: {mine}")
+            suite.check(f"CMS {key[0]}, {label} as checker-cms: {key[1]}", same,
+                        f"{result}\nchecker-cms: {mine}")
     suite.finish()
+
+
+def compile_as_loader(suite, loader, source, name, command):
+    """The source copied to the name the loader compiles, in a directory of its own, and compiled
+    by the loader's command; the executable, or None (a failure recorded)."""
+    directory = os.path.join(suite.scratch, "loader-" + loader.replace(" ", "-"))
+    os.makedirs(os.path.join(directory, os.path.dirname(name)), exist_ok=True)
+    shutil.copy(source, os.path.join(directory, name))
+    binary = os.path.join(directory, "checker-built")
+    compiled = subprocess.run(command + ["-o", binary, name], cwd=directory,
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    if suite.check(f"{os.path.basename(source)} compiles as {loader} compiles {name}: "
+                   f"{' '.join(command)}", compiled.returncode == 0,
+                   compiled.stdout.decode(errors="replace")):
+        return binary
+    return None
 
 
 main()

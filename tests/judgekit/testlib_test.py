@@ -12,6 +12,10 @@ Command lines: --testset and --group before, between and after the files; -appes
 an empty report name; and those testlib refuses (another spelling of -appes, a missing or empty
 testset, a missing group, too few or too many arguments), where both fail with exit status 3,
 write no report and say FAIL on standard error (the texts of those messages are each one's own).
+
+--help as the first argument after the pairs: both print their help on standard error (each its
+own usage), exit 3, write nothing and leave every file as it was; --help anywhere else is a file
+name or a pair's value, as testlib reads it.
 """
 
 import os
@@ -109,6 +113,35 @@ class SideBySide:
             "\n".join(f"{name}: {r!r}" for name, r in zip(["checker-testlib", "testlib"],
                                                           results)))
 
+    def help(self, program, row, line):
+        """Both on a command line where testlib prints its help."""
+        suite = self.suite
+        before = [read(path) for path in [row.input, row.output, row.answer]]
+        results = []
+        for command in [[program], [self.reference, "wa", "--"]]:
+            results.append(Program(command + self.arguments(line, row), self.report,
+                                   self.environment, suite.scratch))
+            results[-1].files = [read(path) for path in [row.input, row.output, row.answer]]
+        mine, theirs = results
+        shown = f"checker-testlib: {mine!r}\ntestlib:         {theirs!r}"
+        suite.check(f"help: {' '.join(line)}: exit 3, nothing on standard output, nothing written",
+                    all((r.status, r.output, r.report, r.files) == (3, b"", None, before)
+                        for r in results), shown)
+        suite.check(f"help: {' '.join(line)}: each its own usage on standard error",
+                    HELP in mine.error and b"Program must be run with" in theirs.error, shown)
+
+
+# What checker-testlib's help ends with: its usage.
+HELP = b"usage: checker-testlib [--testset T] [--group G] <input> <output> <answer> " \
+       b"[<report> [-appes]]\n"
+
+HELP_LINES = [
+    ["--help", "IN", "OUT", "ANS"],
+    ["--help", "IN", "OUT", "ANS", "REP", "-appes"],
+    ["--testset", "T", "--help", "IN", "OUT", "ANS", "REP"],
+    ["--help", "IN", "OUT", "ANS", "REP", "-appes", "one", "too", "many"],
+]
+
 
 ACCEPTED_LINES = [
     ["IN", "OUT", "ANS"],
@@ -159,6 +192,23 @@ def main():
     row = suite.row("accepted")
     for line in REFUSED_LINES:
         side.refuse(checker, row, line)
+
+    for line in HELP_LINES:
+        side.help(checker, suite.row("wrong answer"), line)
+    alone = Program([checker, "--help"], None)
+    suite.check("help: --help alone", (alone.status, alone.output) == (3, b"") and
+                alone.error.endswith(HELP), alone)
+    # Elsewhere --help is a name: the output's (missing, a presentation error for both), or the
+    # testset's.
+    row = suite.row("wrong answer")
+    for line, status in [(["IN", "--help", "ANS"], 2), (["--testset", "--help", "IN", "OUT", "ANS"],
+                                                        1)]:
+        mine = Program([checker] + side.arguments(line, row), None)
+        suite.check(f"not help: {' '.join(line)}", mine.status == status and HELP not in mine.error,
+                    mine)
+    theirs = Program([side.reference, "wa", "--"] + side.arguments(["IN", "--help", "ANS"], row),
+                     None, side.environment)
+    suite.check("not help, testlib: IN --help ANS, the output missing", theirs.status == 2, theirs)
     suite.finish()
 
 
