@@ -1,7 +1,9 @@
 // The channels' rules, each a scan that stops at the first fault.
 #include "tests/fuzz/channel_rules.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace channel_rules {
 
@@ -97,11 +99,13 @@ bool IsXmlCharacter(std::uint32_t c) {
 // reference to a character XML allows; `*at` moved past it.
 Fault Reference(std::string_view xml, std::size_t* at) {
   const std::size_t start = *at;
-  for (std::string_view named : {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"}) {
-    if (StartsWith(xml.substr(start), named)) {
-      *at = start + named.size();
-      return {};
-    }
+  constexpr std::string_view kNamed[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"};
+  const std::string_view* named =
+      std::find_if(std::begin(kNamed), std::end(kNamed),
+                   [&](std::string_view entity) { return StartsWith(xml.substr(start), entity); });
+  if (named != std::end(kNamed)) {
+    *at = start + named->size();
+    return {};
   }
   const Fault bad = {"a '&' that starts no reference", start};
   std::size_t i = start + 1;

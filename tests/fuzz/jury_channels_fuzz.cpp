@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -75,13 +76,16 @@ std::string Escaped(std::string_view bytes) {
   return shown;
 }
 
-// Fails the input when `bytes`, what `judge` wrote to `channel`, break the rule.
+// The faults found in the current input, all reported before it fails.
+int faults = 0;
+
+// Reports a fault when `bytes`, what `judge` wrote to `channel`, break the rule.
 void Expect(channel_rules::Fault fault, const char* judge, const char* channel,
             std::string_view bytes) {
   if (!fault) return;
   std::fprintf(stderr, "jury_channels: %s, %s: %s at byte %zu of:\n%s\n", judge, channel,
                fault.what, fault.offset, Escaped(bytes).c_str());
-  Abort();
+  ++faults;
 }
 
 // Reads bytes off the front of the fuzzer's input; past its end everything reads as zero.
@@ -152,8 +156,9 @@ bool ReadFile(const std::string& path, std::string* bytes) {
 int LowestFreeDescriptor() {
   const int descriptor = open("/dev/null", O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) Fail("no descriptor left");
+  const int lowest = descriptor;
   close(descriptor);
-  return descriptor;
+  return lowest;
 }
 
 struct Outcome {
@@ -169,9 +174,8 @@ struct Run {
 
 // One run of the checker in `convention` with `arguments` (the program's name first).
 Outcome Judge(JudgeConvention convention, std::vector<std::string> arguments) {
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
+  std::vector<char*> argv(arguments.size() + 1, nullptr);
+  for (std::size_t i = 0; i < arguments.size(); ++i) argv[i] = arguments[i].data();
   Run run{static_cast<int>(arguments.size()), argv.data()};
   SelectConvention(convention);
   Outcome outcome;
@@ -191,17 +195,16 @@ Outcome Judge(JudgeConvention convention, std::vector<std::string> arguments) {
 }
 
 void ExpectStatus(const Outcome& outcome, std::initializer_list<int> statuses, const char* judge) {
-  for (const int status : statuses) {
-    if (outcome.status == status) return;
-  }
+  if (std::find(statuses.begin(), statuses.end(), outcome.status) != statuses.end()) return;
   std::fprintf(stderr, "jury_channels: %s exited with %d\n", judge, outcome.status);
-  Abort();
+  ++faults;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const Scratch scratch;
+  faults = 0;
   Reader reader(data, size);
   const unsigned flags = reader.Byte();
   std::string fragment;
@@ -295,6 +298,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Expect(channel_rules::JuryText(ejudge.error), "checker-ejudge", "standard error", ejudge.error);
 
   if (LowestFreeDescriptor() != freeBefore) Fail("a descriptor was left open");
+  if (faults != 0) Fail("the channels above break their rules");
   unlink(input.c_str());
   unlink(outputFile.c_str());
   unlink(answerFile.c_str());
