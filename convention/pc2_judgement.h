@@ -5,7 +5,7 @@
 // checker-package with --pc2 or --reject-ini=.
 #pragma once
 
-#include "framework/common.h"
+#include "framework/short_string.h"
 #include "framework/verdict.h"
 
 namespace checker {

@@ -1,7 +1,7 @@
 // The process layer of the fuzz builds, in place of platform/process_posix.cpp: the command line
-// as the product reads it, standard streams that keep nothing, and a Terminate that longjmps back
-// to RunUntilTerminate. The frames it
-// jumps over hold nothing that needs destroying when the run ends.
+// as the product reads it, standard streams kept in memory for the run, and a Terminate that
+// longjmps back to RunUntilTerminate. The frames it jumps over hold nothing that needs destroying
+// when the run ends.
 #include "tests/fuzz/ending.h"
 
 #include <csetjmp>
@@ -14,6 +14,15 @@ namespace {
 std::jmp_buf* harness = nullptr;
 int endStatus = -1;
 
+std::string& StandardOutput() {
+  static std::string bytes;
+  return bytes;
+}
+std::string& StandardError() {
+  static std::string bytes;
+  return bytes;
+}
+
 }  // namespace
 
 checker::CommandLine checker::StartProcess(int argc, char** argv) {
@@ -24,10 +33,13 @@ checker::CommandLine checker::StartProcess(int argc, char** argv) {
   return line;
 }
 
-bool checker::WriteStandardOutput(const char* /*bytes*/, std::size_t /*count*/) {
+bool checker::WriteStandardOutput(const char* bytes, std::size_t count) {
+  StandardOutput().append(bytes, count);
   return true;
 }
-void checker::WriteStandardError(const char* /*bytes*/, std::size_t /*count*/) {}
+void checker::WriteStandardError(const char* bytes, std::size_t count) {
+  StandardError().append(bytes, count);
+}
 
 const char* checker::EnvironmentValue(const char* name) {
   return std::getenv(name);
@@ -42,8 +54,17 @@ void checker::Terminate(int status) {
 int RunUntilTerminate(void (*body)(void*), void* context) {
   std::jmp_buf here;
   endStatus = -1;
+  StandardOutput().clear();
+  StandardError().clear();
   harness = &here;
   if (setjmp(here) == 0) body(context);  // NOLINT(cert-err52-cpp): the jump is the point here
   harness = nullptr;
   return endStatus;
+}
+
+const std::string& CapturedStandardOutput() {
+  return StandardOutput();
+}
+const std::string& CapturedStandardError() {
+  return StandardError();
 }

@@ -1,0 +1,62 @@
+// The framework's entry points into the calling convention, each passed on to the convention
+// selected for the run.
+#include "tests/fuzz/convention_switch.h"
+
+#include "framework/convention.h"
+
+namespace checker {
+
+#define CHECKER_RENAMED_CONVENTION(name)                                         \
+  bool name##ReadInvocation(const CommandLine& line, Invocation* invocation);    \
+  int name##DeliverVerdict(const Invocation& invocation, const Verdict& verdict, \
+                           const JudgedFiles& judged);
+CHECKER_RENAMED_CONVENTION(Package)
+CHECKER_RENAMED_CONVENTION(Testlib)
+CHECKER_RENAMED_CONVENTION(Cms)
+CHECKER_RENAMED_CONVENTION(Ejudge)
+#undef CHECKER_RENAMED_CONVENTION
+
+// The usage message is the same for all: the harness always gives a command line the
+// convention accepts.
+const char kUsageParameters[] = " <the judge's arguments>";
+
+namespace {
+
+JudgeConvention selected = JudgeConvention::Package;
+
+}  // namespace
+
+bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
+  switch (selected) {
+    case JudgeConvention::Package:
+      return PackageReadInvocation(line, invocation);
+    case JudgeConvention::Testlib:
+      return TestlibReadInvocation(line, invocation);
+    case JudgeConvention::Cms:
+      return CmsReadInvocation(line, invocation);
+    case JudgeConvention::Ejudge:
+      break;
+  }
+  return EjudgeReadInvocation(line, invocation);
+}
+
+int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
+                   const JudgedFiles& judged) {
+  switch (selected) {
+    case JudgeConvention::Package:
+      return PackageDeliverVerdict(invocation, verdict, judged);
+    case JudgeConvention::Testlib:
+      return TestlibDeliverVerdict(invocation, verdict, judged);
+    case JudgeConvention::Cms:
+      return CmsDeliverVerdict(invocation, verdict, judged);
+    case JudgeConvention::Ejudge:
+      break;
+  }
+  return EjudgeDeliverVerdict(invocation, verdict, judged);
+}
+
+}  // namespace checker
+
+void SelectConvention(JudgeConvention convention) {
+  checker::selected = convention;
+}

@@ -1,0 +1,307 @@
+// The judges' channels fed arbitrary first lines and hostile file names. Each input is judged in
+// this process, on real files in a scratch directory, by the package convention, testlib's (with
+// no report, a plain report and the -appes XML report), CMS's and ejudge's in turn, and every
+// channel the judge reads must keep its rule (channel_rules.h): judgemessage.txt and standard
+// error of the package convention, standard error and the plain report of testlib, and ejudge's
+// standard error hold the jury's text; testlib's XML report is well-formed; CMS's standard error
+// holds only its two kinds of line and its standard output one score. Exit statuses stay among
+// each convention's own.
+//
+// Input layout: flags, fragment length, fragment, output length (2 bytes, little-endian), output,
+// and the rest is the answer. The fragment, its '/' and NUL bytes dropped, is part of the name of
+// every file and directory the judges are given.
+//   flags: bit 0 no output file, bit 1 no answer file, bit 2 the report and the feedback directory
+//          under a directory that does not exist, bit 3 ejudge as a scoring checker, bit 4 the
+//          answer's first line and bit 5 the output's made longer than 255 characters, bit 6 CMS
+//          given its fourth argument
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/stream.h"
+#include "tests/fuzz/channel_rules.h"
+#include "tests/fuzz/convention_switch.h"
+#include "tests/fuzz/ending.h"
+
+int CheckerMain(int argc, char** argv);  // check/answer_check.cpp, its main renamed
+
+namespace {
+
+constexpr std::size_t kLongestFragment = 128;
+constexpr std::size_t kLongLine = 256;
+
+// The scratch directory's name, for its removal at exit, also when an input fails.
+char scratchName[256];
+
+void RemoveScratch() {
+  std::error_code error;
+  if (scratchName[0] != '\0') std::filesystem::remove_all(scratchName, error);
+}
+
+[[noreturn]] void Abort() {
+  RemoveScratch();
+  std::abort();
+}
+
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "jury_channels: %s\n", what);
+  Abort();
+}
+
+// The bytes with everything but printable ASCII as \xNN.
+std::string Escaped(std::string_view bytes) {
+  std::string shown;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
+      shown += c;
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+      shown += hex;
+    }
+  }
+  return shown;
+}
+
+// The faults found in the current input, all reported before it fails.
+int faults = 0;
+
+// Reports a fault when `bytes`, what `judge` wrote to `channel`, break the rule.
+void Expect(channel_rules::Fault fault, const char* judge, const char* channel,
+            std::string_view bytes) {
+  if (!fault) return;
+  std::fprintf(stderr, "jury_channels: %s, %s: %s at byte %zu of:\n%s\n", judge, channel,
+               fault.what, fault.offset, Escaped(bytes).c_str());
+  ++faults;
+}
+
+// Reads bytes off the front of the fuzzer's input; past its end everything reads as zero.
+class Reader {
+ public:
+  Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  unsigned Byte() { return at_ < size_ ? data_[at_++] : 0; }
+  unsigned Word() { return Byte() | Byte() << 8; }
+  std::string Bytes(std::size_t count) {
+    const std::size_t n = count < size_ - at_ ? count : size_ - at_;
+    std::string bytes(reinterpret_cast<const char*>(data_ + at_), n);
+    at_ += n;
+    return bytes;
+  }
+  std::string Rest() { return Bytes(size_ - at_); }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t at_ = 0;
+};
+
+// The scratch directory, made once on a memory file system where there is one and removed at
+// exit; the standard input the package convention reads (a memory file rewritten for each
+// input); /dev/null, on descriptor 0 between the runs.
+struct Scratch {
+  std::string directory;
+  int standardInput = -1;
+  int devNull = -1;
+
+  Scratch() {
+    const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    directory = std::string(base) + "/jury-channels-" + std::to_string(getpid());
+    if (mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST) {
+      Fail("cannot make the scratch directory");
+    }
+    std::snprintf(scratchName, sizeof scratchName, "%s", directory.c_str());
+    std::atexit(RemoveScratch);
+    standardInput = memfd_create("output", MFD_CLOEXEC);
+    devNull = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (standardInput < 0 || devNull < 0 || dup2(devNull, STDIN_FILENO) != STDIN_FILENO) {
+      Fail("cannot open the standard input's files");
+    }
+  }
+};
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
+    Fail("cannot write a judged file");
+  }
+  std::fclose(f);
+}
+
+// The file's bytes, or false when it cannot be read (it was never written).
+bool ReadFile(const std::string& path, std::string* bytes) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return false;
+  bytes->clear();
+  char buffer[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes->append(buffer, n);
+  std::fclose(f);
+  return true;
+}
+
+// The lowest descriptor free: the same before and after the runs unless one leaked.
+int LowestFreeDescriptor() {
+  const int descriptor = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) Fail("no descriptor left");
+  const int lowest = descriptor;
+  close(descriptor);
+  return lowest;
+}
+
+struct Outcome {
+  int status = -1;
+  std::string output;
+  std::string error;
+};
+
+struct Run {
+  int argc = 0;
+  char** argv = nullptr;
+};
+
+// One run of the checker in `convention` with `arguments` (the program's name first).
+Outcome Judge(JudgeConvention convention, std::vector<std::string> arguments) {
+  std::vector<char*> argv(arguments.size() + 1, nullptr);
+  for (std::size_t i = 0; i < arguments.size(); ++i) argv[i] = arguments[i].data();
+  Run run{static_cast<int>(arguments.size()), argv.data()};
+  SelectConvention(convention);
+  Outcome outcome;
+  outcome.status = RunUntilTerminate(
+      [](void* context) {
+        const Run& r = *static_cast<Run*>(context);
+        CheckerMain(r.argc, r.argv);
+      },
+      &run);
+  checker::inputStream.Close();
+  checker::outputStream.Close();
+  checker::answerStream.Close();
+  if (outcome.status < 0) Fail("a run did not end with a verdict");
+  outcome.output = CapturedStandardOutput();
+  outcome.error = CapturedStandardError();
+  return outcome;
+}
+
+void ExpectStatus(const Outcome& outcome, std::initializer_list<int> statuses, const char* judge) {
+  if (std::find(statuses.begin(), statuses.end(), outcome.status) != statuses.end()) return;
+  std::fprintf(stderr, "jury_channels: %s exited with %d\n", judge, outcome.status);
+  ++faults;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const Scratch scratch;
+  faults = 0;
+  Reader reader(data, size);
+  const unsigned flags = reader.Byte();
+  std::string fragment;
+  for (const char c : reader.Bytes(reader.Byte() % (kLongestFragment + 1))) {
+    if (c != '/' && c != '\0') fragment += c;
+  }
+  std::string output = reader.Bytes(reader.Word());
+  std::string answer = reader.Rest();
+  if ((flags & 16) != 0) answer.insert(0, kLongLine, '0');
+  if ((flags & 32) != 0) output.insert(0, kLongLine, '0');
+
+  const std::string& directory = scratch.directory;
+  const std::string input = directory + "/in" + fragment;
+  const std::string outputFile = directory + "/out" + fragment;
+  const std::string answerFile = directory + "/ans" + fragment;
+  const bool unwritable = (flags & 4) != 0;
+  const std::string missing = directory + "/missing" + fragment;
+  const std::string feedback = unwritable ? missing : directory + "/feedback" + fragment;
+  const std::string judgeMessage = feedback + "/judgemessage.txt";
+  const std::string report = unwritable ? missing + "/report" : directory + "/report" + fragment;
+  WriteFile(input, "");
+  if ((flags & 1) == 0) WriteFile(outputFile, output);
+  if ((flags & 2) == 0) WriteFile(answerFile, answer);
+  if (!unwritable && mkdir(feedback.c_str(), 0700) != 0) Fail("cannot make the feedback directory");
+  if (ftruncate(scratch.standardInput, 0) != 0 ||
+      pwrite(scratch.standardInput, output.data(), output.size(), 0) !=
+          static_cast<ssize_t>(output.size())) {
+    Fail("cannot write the standard input");
+  }
+  if ((flags & 8) != 0) {
+    setenv("EJUDGE_SCORING_CHECKER", "1", 1);
+    setenv("EJUDGE_MAX_SCORE", "100", 1);
+  } else {
+    unsetenv("EJUDGE_SCORING_CHECKER");
+    unsetenv("EJUDGE_MAX_SCORE");
+  }
+  const int freeBefore = LowestFreeDescriptor();
+  std::string file;
+
+  // The package convention reads the output on standard input, which it closes when done.
+  if (dup2(scratch.standardInput, STDIN_FILENO) != STDIN_FILENO ||
+      lseek(STDIN_FILENO, 0, SEEK_SET) != 0) {
+    Fail("cannot give the output on standard input");
+  }
+  const Outcome package =
+      Judge(JudgeConvention::Package, {"checker-package", input, answerFile, feedback, "flag"});
+  if (dup2(scratch.devNull, STDIN_FILENO) != STDIN_FILENO) Fail("cannot put back standard input");
+  ExpectStatus(package, {42, 43, 1}, "checker-package");
+  Expect(channel_rules::JuryText(package.error), "checker-package", "standard error",
+         package.error);
+  if (ReadFile(judgeMessage, &file)) {
+    Expect(channel_rules::JuryText(file), "checker-package", "judgemessage.txt", file);
+    unlink(judgeMessage.c_str());
+  }
+
+  const Outcome testlib =
+      Judge(JudgeConvention::Testlib, {"checker-testlib", input, outputFile, answerFile});
+  ExpectStatus(testlib, {0, 1, 2, 3, 7}, "checker-testlib");
+  Expect(channel_rules::JuryText(testlib.error), "checker-testlib", "standard error",
+         testlib.error);
+  const Outcome plain =
+      Judge(JudgeConvention::Testlib, {"checker-testlib", input, outputFile, answerFile, report});
+  ExpectStatus(plain, {0, 1, 2, 3, 7}, "checker-testlib with a report");
+  Expect(channel_rules::JuryText(plain.error), "checker-testlib with a report", "standard error",
+         plain.error);
+  if (ReadFile(report, &file)) {
+    Expect(channel_rules::JuryText(file), "checker-testlib", "the report", file);
+    unlink(report.c_str());
+  }
+  const Outcome xml = Judge(JudgeConvention::Testlib,
+                            {"checker-testlib", input, outputFile, answerFile, report, "-appes"});
+  ExpectStatus(xml, {0, 1, 2, 3, 7}, "checker-testlib -appes");
+  Expect(channel_rules::JuryText(xml.error), "checker-testlib -appes", "standard error", xml.error);
+  if (ReadFile(report, &file)) {
+    Expect(channel_rules::XmlReport(file), "checker-testlib -appes", "the XML report", file);
+    unlink(report.c_str());
+  }
+
+  std::vector<std::string> cmsArguments = {"checker-cms", input, answerFile, outputFile};
+  if ((flags & 64) != 0) cmsArguments.emplace_back("batch");
+  const Outcome cms = Judge(JudgeConvention::Cms, cmsArguments);
+  ExpectStatus(cms, {0, 1}, "checker-cms");
+  Expect(channel_rules::CmsStandardError(cms.error), "checker-cms", "standard error", cms.error);
+  if (cms.status == 0) {
+    Expect(channel_rules::CmsScore(cms.output), "checker-cms", "standard output", cms.output);
+  }
+
+  const Outcome ejudge =
+      Judge(JudgeConvention::Ejudge, {"checker-ejudge", input, outputFile, answerFile});
+  ExpectStatus(ejudge, {0, 4, 5, 6}, "checker-ejudge");
+  Expect(channel_rules::JuryText(ejudge.error), "checker-ejudge", "standard error", ejudge.error);
+
+  if (LowestFreeDescriptor() != freeBefore) Fail("a descriptor was left open");
+  if (faults != 0) Fail("the channels above break their rules");
+  unlink(input.c_str());
+  unlink(outputFile.c_str());
+  unlink(answerFile.c_str());
+  if (!unwritable) rmdir(feedback.c_str());
+  return 0;
+}
