@@ -87,12 +87,12 @@ std::map<std::string, std::string> Entries(const std::string& root) {
 constexpr char kNone[] = "<none>";
 // The jury's messages of the rows: output 1 against the answer 0.
 const std::string kWhy =
-    "expected 0, found 1\ndifference 1 is not below the tolerance 0.000999999999999999999958";
+    "expected 0, found 1;\ndifference 1 is not below the tolerance 0.000999999999999999999958";
 const std::string kWrong = "wrong answer: " + kWhy;
 const std::string kTestlibWhy =
     "expected 0, found 1; difference 1 is not below the tolerance 0.000999999999999999999958";
 const std::string kCmsWrong =
-    "translate:wrong\nADMIN_MESSAGE: wrong answer: expected 0, found 1\nADMIN_MESSAGE: difference "
+    "translate:wrong\nADMIN_MESSAGE: wrong answer: expected 0, found 1;\nADMIN_MESSAGE: difference "
     "1 is not below the tolerance 0.000999999999999999999958\n";
 const std::string kCmsAccepted =
     "translate:success\nADMIN_MESSAGE: ok: expected 0, found 0, difference 0\n";
@@ -265,7 +265,13 @@ void InBackgroundUsage(Scene& s) {
 }
 
 const std::string kJudgeMessage = "feedback/judgemessage.txt";
-const std::string kRefused = kWrong + "\n" + kNotWritten + "<dir>/" + kJudgeMessage + "'\n";
+// The refusal of a planted judgemessage.txt, with why: a symbolic link is refused by the system
+// as it is opened, anything else once it is open.
+std::string Refused(const std::string& why) {
+  return kWrong + "\n" + kNotWritten + "<dir>/" + kJudgeMessage + "': " + why + "\n";
+}
+const std::string kRefusedSymbolicLink = Refused("Too many levels of symbolic links");
+const std::string kRefused = Refused("it is a link or no plain file");
 const std::string kResultFile = ResultFileBytes(WrongAnswer("неверный ответ"));
 
 // A standard stream the judge closed: no judged or report file takes its number. A package's
@@ -289,10 +295,10 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     PlantedInTheFeedbackDirectory, Surroundings,
     testing::Values(
-        Row{"symbolic_link", Program::Package, LinkToTarget, 1, "", kRefused, kNothing, true},
-        Row{"dangling_link", Program::Package, LinkToNothing, 1, "", kRefused, kNothing, true},
-        Row{"relative_link", Program::Package, LinkRelatively, 1, "", kRefused, kNothing, true},
-        Row{"hard_link", Program::Package, HardLinkToTarget, 1, "", kRefused, kNothing, true},
+        Row{"symbolic_link", Program::Package, LinkToTarget, 1, "", kRefusedSymbolicLink, kNothing, true},
+        Row{"dangling_link", Program::Package, LinkToNothing, 1, "", kRefusedSymbolicLink, kNothing, true},
+        Row{"relative_link", Program::Package, LinkRelatively, 1, "", kRefusedSymbolicLink, kNothing, true},
+        Row{"hard_link", Program::Package, HardLinkToTarget, 1, "", kRefusedSymbolicLink, kNothing, true},
         Row{"fifo_read", Program::Package, FifoWithReader, 1, "", kRefused, kNothing, true},
         Row{"earlier_message", Program::Package, EarlierMessage, 43, "", "",
             Writes(kJudgeMessage, kWrong + "\n"), true},
