@@ -295,10 +295,13 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     PlantedInTheFeedbackDirectory, Surroundings,
     testing::Values(
-        Row{"symbolic_link", Program::Package, LinkToTarget, 1, "", kRefusedSymbolicLink, kNothing, true},
-        Row{"dangling_link", Program::Package, LinkToNothing, 1, "", kRefusedSymbolicLink, kNothing, true},
-        Row{"relative_link", Program::Package, LinkRelatively, 1, "", kRefusedSymbolicLink, kNothing, true},
-        Row{"hard_link", Program::Package, HardLinkToTarget, 1, "", kRefusedSymbolicLink, kNothing, true},
+        Row{"symbolic_link", Program::Package, LinkToTarget, 1, "", kRefusedSymbolicLink, kNothing,
+            true},
+        Row{"dangling_link", Program::Package, LinkToNothing, 1, "", kRefusedSymbolicLink, kNothing,
+            true},
+        Row{"relative_link", Program::Package, LinkRelatively, 1, "", kRefusedSymbolicLink,
+            kNothing, true},
+        Row{"hard_link", Program::Package, HardLinkToTarget, 1, "", kRefused, kNothing, true},
         Row{"fifo_read", Program::Package, FifoWithReader, 1, "", kRefused, kNothing, true},
         Row{"earlier_message", Program::Package, EarlierMessage, 43, "", "",
             Writes(kJudgeMessage, kWrong + "\n"), true},
