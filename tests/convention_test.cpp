@@ -291,6 +291,86 @@ INSTANTIATE_TEST_SUITE_P(
                 PresentationError("Лишняя информация в выходном файле", kCyan),
                 "more output after the accepted answer: the byte \\x01 on line 3, column 2"}));
 
+// Output lines as raw bytes, quoted by the one rule in every judge's message: the escapes, the
+// 60-byte cut from the first non-blank that never splits a character, the numbers beyond the
+// 80-bit range, and the place of more output after an accepted answer. CMS escapes what it
+// refuses that the rule leaves (U+00A0 to U+00BF) on its own.
+struct QuotedRow {
+  std::string output;  // raw bytes
+  std::string answer;
+  int number;               // the verdict's result number
+  std::string why;          // the jury's message after the outcome
+  std::string cmsWhy = {};  // CMS's, where it differs
+};
+
+void PrintTo(const QuotedRow& row, std::ostream* os) {
+  *os << "output " << testing::PrintToString(row.output) << ", answer " << Shown(row.answer);
+}
+
+class QuotedLines : public testing::TestWithParam<QuotedRow> {};
+
+TEST_P(QuotedLines, ReachEveryJudgeEscaped) {
+  const QuotedRow& row = GetParam();
+  Case c;
+  c.Output(row.output).Answer(row.answer);
+  const Verdict verdict{row.number, "", "", 0};
+  for (Convention convention : kConventions) {
+    SCOPED_TRACE(ExecutableOf(convention).name);
+    const std::string& why =
+        convention == Convention::Cms && !row.cmsWhy.empty() ? row.cmsWhy : row.why;
+    const RunOptions call = JudgeCall(convention, c, ExecutableOf(convention).path);
+    ExpectHeard(convention, c, RunProgram(call), verdict, why);
+  }
+}
+
+const std::string kNotBelow1 =
+    ";\ndifference 1 is not below the tolerance 0.000999999999999999999958";
+// The message of an output line that is no number, against the answer 1.
+std::string NoNumber(const std::string& quoted) {
+  return "expected 1, found no number: " + quoted + ", read as 0" + kNotBelow1;
+}
+const std::string kA58(58, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Escapes, QuotedLines,
+    testing::Values(
+        QuotedRow{"a\\b'c", "1", 1, NoNumber("'a\\\\b\\'c'")},
+        QuotedRow{"\tx\x7f", "1", 1, NoNumber("'\\tx\\x7F'")},
+        QuotedRow{"x\xD0\x96", "1", 1, NoNumber("'x\xD0\x96'")},  // a character at the line's end
+        QuotedRow{"\xED\xA0\x80\xE0\x80\xBC\xC0\xBC", "1", 1,
+                  NoNumber("'\\xED\\xA0\\x80\\xE0\\x80\\xBC\\xC0\\xBC'")},
+        QuotedRow{"\xF0\x80\x80\xBC\xF4\x90\x80\x80\xF5\x80\x80\x80\xD0", "1", 1,
+                  NoNumber("'\\xF0\\x80\\x80\\xBC\\xF4\\x90\\x80\\x80\\xF5\\x80\\x80\\x80\\xD0'")},
+        QuotedRow{"\xC2\x9B\xE2\x80\xAE\xE2\x80\xA8\xD8\x9C\xE2\x81\xA6\xC2\xAB", "1", 1,
+                  NoNumber("'\\u009B\\u202E\\u2028\\u061C\\u2066\xC2\xAB'"),
+                  NoNumber("'\\u009B\\u202E\\u2028\\u061C\\u2066\\u00AB'")},
+        // CMS's edge: U+0080 by the quoting rule, U+00A0 and U+00BF by CMS's, U+00C0 as it is.
+        QuotedRow{"\xC2\x80\xC2\xA0\xC2\xBF\xC3\x80", "1", 1,
+                  NoNumber("'\\u0080\xC2\xA0\xC2\xBF\xC3\x80'"),
+                  NoNumber("'\\u0080\\u00A0\\u00BF\xC3\x80'")},
+        // The cut: 60 bytes from the first non-blank, before a character that would end past it.
+        QuotedRow{"   " + std::string(60, 'a'), "1", 1, NoNumber("'" + std::string(60, 'a') + "'")},
+        QuotedRow{kA58 + "\xD0\x96" + "b", "1", 1, NoNumber("'" + kA58 + "\xD0\x96'...")},
+        QuotedRow{kA58 + "a\xD0\x96", "1", 1, NoNumber("'" + kA58 + "a'...")},
+        QuotedRow{"1e4933", "0", 0,
+                  "expected 0, found 1e4933, a number too large for the 80-bit range, read as 0, "
+                  "difference 0"},
+        QuotedRow{"1e-4990", "1", 1,
+                  "expected 1, found 1e-4990, a number too small for the 80-bit range, read as 0" +
+                      kNotBelow1},
+        QuotedRow{"1e4932", "-1e4932", 1,
+                  "expected -1e4932, found 1e4932;\ndifference past the largest 80-bit value is "
+                  "not below the tolerance 0.000999999999999999999958"},
+        // More output: the backslash quoted, DEL and other bytes as \xNN, CR LF one line end.
+        QuotedRow{"12.5\n\\", "12.5", 2,
+                  "more output after the accepted answer: '\\\\' on line 2, column 1"},
+        QuotedRow{"12.5\n \x7f", "12.5", 2,
+                  "more output after the accepted answer: the byte \\x7F on line 2, column 2"},
+        QuotedRow{"12.5\r\n\r\nx", "12.5", 2,
+                  "more output after the accepted answer: 'x' on line 3, column 1"},
+        QuotedRow{"12.5\r\r\n\n\t x", "12.5", 2,
+                  "more output after the accepted answer: 'x' on line 4, column 3"}));
+
 // The jury's files as the messages name them: a missing answer reads as 0, and one that cannot be
 // opened is a failure that gives the system's own reason.
 TEST(JuryMessage, NamesTheJuryFileAndTheSystemsReason) {
@@ -539,15 +619,87 @@ TEST(CmsMessage, EscapesWhatCmsRefuses) {
 TEST(EjudgeAnswer, ADirectoryInItsPlaceIsAFailure) {
   Case c;
   c.Output("0").Answer("0");
-  const std::string tgz = c.directory.File("tgzdir");
+  const std::string tgz = c.directory.File("тесты");  // named as written, in UTF-8
   mkdir(tgz.c_str(), 0755);
   RunOptions options = JudgeCall(Convention::Ejudge, c, EJUDGE_PATH);
   options.argv = {"checker-ejudge", c.input, c.output, tgz, c.directory.File("workdir")};
   const RunResult run = RunProgram(options);
   EXPECT_EQ(run.exitStatus, 6);
   EXPECT_EQ(run.standardOutput, "");
-  EXPECT_NE(run.standardError.find("use_corr = 1"), std::string::npos) << run.standardError;
-  EXPECT_NE(run.standardError.find(tgz), std::string::npos) << run.standardError;
+  EXPECT_EQ(run.standardError,
+            "check failed: the problem needs use_corr = 1: the correct answer is the directory '" +
+                tgz + "'\n");
+}
+
+// The usage line names the program as it was started, its directory kept.
+TEST(Usage, NamesTheProgramWithItsDirectory) {
+  RunOptions options;
+  options.program = EJUDGE_PATH;
+  options.argv = {"/judge/bin/checker-ejudge"};
+  const RunResult run = RunProgram(options);
+  EXPECT_EQ(run.exitStatus, 6);
+  EXPECT_EQ(run.standardError,
+            "check failed: usage: /judge/bin/checker-ejudge <input> <output> <correct> [<info>] "
+            "[<tgzdir> <workdir>]\n");
+}
+
+// The output's own faults name it: a missing file by its name, standard input that cannot be
+// read (a directory) by what it is, with the system's reason.
+TEST(OutputFaults, NameTheOutput) {
+  Case c;
+  c.Answer("1");
+  RunOptions options = JudgeCall(Convention::Testlib, c, TESTLIB_PATH);
+  RunResult run = RunProgram(options);
+  EXPECT_EQ(run.exitStatus, 2);
+  EXPECT_EQ(run.standardError,
+            "wrong output format the output file '" + c.output + "' does not exist\n");
+
+  options = JudgeCall(Convention::Package, c, PACKAGE_PATH);
+  options.inputFile = c.directory.Path();
+  run = RunProgram(options);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(ReadFileBytes(FeedbackDirectory(c) + "/judgemessage.txt"),
+            "check failed: cannot read the output '<standard input>': Is a directory\n");
+}
+
+// The result file of checker names a missing output by its bytes as given, a Cyrillic name's
+// from 0x80 up among them: only a control byte becomes '?'.
+TEST(NativeResultFile, KeepsTheMissingOutputsNameBytes) {
+  Case c;
+  c.Answer("1");
+  const std::string name = c.directory.File("вывод\x01.txt");
+  c.output = name;
+  std::string bytes;
+  const RunResult run = c.WithResultFile(&bytes);
+  EXPECT_EQ(run.exitStatus, 0);
+  std::string expected = ResultFileBytes(PresentationError("Отсутствует файл @"));
+  expected.replace(expected.find('@'), 1, c.directory.File("вывод?.txt"));
+  EXPECT_EQ(bytes, expected);
+}
+
+// testlib's XML report: windows-1251 made from the message's code points, a character it lacks as
+// '?', and an output line that spells markup in overlong forms kept escaped.
+TEST(TestlibXmlReport, ConvertsAndEscapesTheQuotedLine) {
+  const std::pair<std::string, std::string> rows[] = {
+      {"\xE2\x82\xAC\xE2\x80\x9C\xE2\x80\x9D\xE2\x80\x93\xE2\x9C\x93\xD0\x96",
+       "'\x88\x93\x94\x96?\xC6'"},
+      {"\xE0\x80\xBC/result>\xE0\x80\xBCx a=\"",
+       "'\\xE0\\x80\\xBC/result&gt;\\xE0\\x80\\xBCx a=&quot;'"}};
+  for (const auto& [line, quoted] : rows) {
+    SCOPED_TRACE(line);
+    Case c;
+    c.Output(line).Answer("1");
+    RunOptions options = JudgeCall(Convention::Testlib, c, TESTLIB_PATH);
+    options.argv.push_back(c.result);
+    options.argv.push_back("-appes");
+    EXPECT_EQ(RunProgram(options).exitStatus, 1);
+    EXPECT_EQ(ReadFileBytes(c.result),
+              "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = "
+              "\"wrong-answer\">expected 1, found no number: " +
+                  quoted +
+                  ", read as 0; difference 1 is not below the tolerance "
+                  "0.000999999999999999999958</result>\n");
+  }
 }
 
 // ejudge's scoring checker: the score on standard output, the maximum ejudge gives for an accepted
@@ -708,6 +860,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "12.5",
                  PresentationError("Лишняя информация в выходном файле", kCyan),
                  "more output after the accepted answer: 'x' on line 100002, column 1"},
+        InputRow{{"12.5\n", kBlanks, "x"},
+                 "12.5",
+                 PresentationError("Лишняя информация в выходном файле", kCyan),
+                 "more output after the accepted answer: 'x' on line 2, column 100001"},
+        // From a file the CR ends the first 64 KiB and its LF begins the next: one line end.
+        InputRow{{"12.5\n", std::string(65530, ' '), "\r", "\n\r", "\nx"},
+                 "12.5",
+                 PresentationError("Лишняя информация в выходном файле", kCyan),
+                 "more output after the accepted answer: 'x' on line 4, column 1"},
         InputRow{
             {"12.5\n\x1a", "x"}, "12.5", Accepted(), "expected 12.5, found 12.5, difference 0"},
         InputRow{{std::string(200, '0'), std::string(55, '0'), "\n"},

@@ -36,28 +36,29 @@ TEST_P(DecodeUtf8Table, DecodesOrRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, DecodeUtf8Table,
-    testing::Values(
-        Utf8Row{"\x7F", 0x7F, 1}, Utf8Row{"\xC2\x80", 0x80, 2}, Utf8Row{"\xDF\xBF", 0x7FF, 2},
-        Utf8Row{"\xE0\xA0\x80", 0x800, 3}, Utf8Row{"\xED\x9F\xBF", 0xD7FF, 3},
-        Utf8Row{"\xEE\x80\x80", 0xE000, 3}, Utf8Row{"\xEF\xBF\xBF", 0xFFFF, 3},
-        Utf8Row{"\xF0\x90\x80\x80", 0x10000, 4}, Utf8Row{"\xF4\x8F\xBF\xBF", 0x10FFFF, 4},
-        Utf8Row{"\xD0\x96x", 0x416, 2},  // only the character's own bytes are taken
-        // Lead bytes no character has.
-        Utf8Row{"\x80\x80", 0, 0}, Utf8Row{"\xBF\x80", 0, 0}, Utf8Row{"\xC0\xBC", 0, 0},
-        Utf8Row{"\xC1\xBF", 0, 0}, Utf8Row{"\xF5\x80\x80\x80", 0, 0},
-        Utf8Row{"\xF7\xBF\xBF\xBF", 0, 0}, Utf8Row{"\xF8\x88\x80\x80\x80", 0, 0},
-        Utf8Row{"\xFF", 0, 0},
-        // Overlong forms, surrogates, past U+10FFFF.
-        Utf8Row{"\xE0\x80\xBC", 0, 0}, Utf8Row{"\xE0\x9F\xBF", 0, 0},
-        Utf8Row{"\xF0\x80\x80\xBC", 0, 0}, Utf8Row{"\xF0\x8F\xBF\xBF", 0, 0},
-        Utf8Row{"\xED\xA0\x80", 0, 0}, Utf8Row{"\xED\xBF\xBF", 0, 0},
-        Utf8Row{"\xF4\x90\x80\x80", 0, 0},
-        // A continuation byte out of range in each place.
-        Utf8Row{"\xC2\x7F", 0, 0}, Utf8Row{"\xC2\xC0", 0, 0}, Utf8Row{"\xE1\x80\x7F", 0, 0},
-        Utf8Row{"\xE1\x80\xC0", 0, 0}, Utf8Row{"\xF1\x80\x80\x7F", 0, 0},
-        Utf8Row{"\xF1\x80\x80\xC0", 0, 0}, Utf8Row{"\xF1\x80\xC0\x80", 0, 0},
-        // Cut short.
-        Utf8Row{"\xC2", 0, 0}, Utf8Row{"\xE0\xA0", 0, 0}, Utf8Row{"\xF0\x90\x80", 0, 0},
-        Utf8Row{"\xF4\x8F", 0, 0}));
+    testing::Values(Utf8Row{"\x7F", 0x7F, 1}, Utf8Row{"\xC2\x80", 0x80, 2},
+                    Utf8Row{"\xDF\xBF", 0x7FF, 2}, Utf8Row{"\xE0\xA0\x80", 0x800, 3},
+                    Utf8Row{"\xED\x9F\xBF", 0xD7FF, 3}, Utf8Row{"\xEE\x80\x80", 0xE000, 3},
+                    Utf8Row{"\xEF\xBF\xBF", 0xFFFF, 3}, Utf8Row{"\xF0\x90\x80\x80", 0x10000, 4},
+                    Utf8Row{"\xF4\x8F\xBF\xBF", 0x10FFFF, 4},
+                    Utf8Row{"\xD0\x96x", 0x416, 2},  // only the character's own bytes are taken
+                    // Lead bytes no character has.
+                    Utf8Row{"\x80\x80", 0, 0}, Utf8Row{"\xBF\x80", 0, 0}, Utf8Row{"\xC0\xBC", 0, 0},
+                    Utf8Row{"\xC1\xBF", 0, 0}, Utf8Row{"\xF5\x80\x80\x80", 0, 0},
+                    Utf8Row{"\xF7\xBF\xBF\xBF", 0, 0}, Utf8Row{"\xF8\x88\x80\x80\x80", 0, 0},
+                    Utf8Row{"\xFF", 0, 0},
+                    // Overlong forms, surrogates, past U+10FFFF.
+                    Utf8Row{"\xE0\x80\xBC", 0, 0}, Utf8Row{"\xE0\x9F\xBF", 0, 0},
+                    Utf8Row{"\xF0\x80\x80\xBC", 0, 0}, Utf8Row{"\xF0\x8F\xBF\xBF", 0, 0},
+                    Utf8Row{"\xED\xA0\x80", 0, 0}, Utf8Row{"\xED\xBF\xBF", 0, 0},
+                    Utf8Row{"\xF4\x90\x80\x80", 0, 0},
+                    // A continuation byte out of range in each place.
+                    Utf8Row{"\xC2\x7F", 0, 0}, Utf8Row{"\xC2\xC0", 0, 0},
+                    Utf8Row{"\xE1\x80\x7F", 0, 0}, Utf8Row{"\xE1\x80\xC0", 0, 0},
+                    Utf8Row{"\xF1\x80\x80\x7F", 0, 0}, Utf8Row{"\xF1\x80\x80\xC0", 0, 0},
+                    Utf8Row{"\xF1\x80\xC0\x80", 0, 0},
+                    // Cut short.
+                    Utf8Row{"\xC2", 0, 0}, Utf8Row{"\xE0\xA0", 0, 0}, Utf8Row{"\xF0\x90\x80", 0, 0},
+                    Utf8Row{"\xF4\x8F", 0, 0}));
 
 }  // namespace
