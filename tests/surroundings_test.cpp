@@ -6,11 +6,13 @@
 // signal ended or stopped the run, standard output and error, the terminal, and every entry of
 // the case's directory afterwards (the judged files, the reports, the link targets).
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <map>
@@ -340,6 +342,34 @@ INSTANTIATE_TEST_SUITE_P(NonBlockingInput, Surroundings,
                                              "", Writes(kJudgeMessage, kOkEmpty)},
                                          Row{"pieces", Program::Package, NonBlockingPieces, 43, "",
                                              "", Writes(kJudgeMessage, kWrong + "\n")}));
+
+// A non-blocking standard input whose writer waits half a second before the first byte: the
+// checker waits for it asleep, its CPU time far below the time it waited.
+TEST(NonBlockingInput, WaitsAsleepForLateInput) {
+  Scene s;
+  s.c.Output("0\n").Answer("0\n");
+  Call(Program::Package, s);
+  // The feeder pauses 10 ms before each piece, written or empty.
+  std::vector<std::string> pieces(50, "");
+  pieces.push_back("0\n");
+  NonBlocking(s, pieces);
+  rusage before{};
+  getrusage(RUSAGE_CHILDREN, &before);
+  const auto start = std::chrono::steady_clock::now();
+  const RunResult run = RunProgram(s.options);
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  rusage after{};
+  getrusage(RUSAGE_CHILDREN, &after);
+  auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  const double cpu = seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) -
+                     seconds(before.ru_stime);
+  EXPECT_EQ(run.exitStatus, 42);
+  EXPECT_GE(wall, 0.4);
+  EXPECT_LT(cpu, wall / 5) << "CPU " << cpu << " s in " << wall << " s";
+}
 
 const std::string kUsage =
     "Тестирующая программа должна вызываться со следующими параметрами:\r\nchecker <input file> "
