@@ -341,6 +341,8 @@ INSTANTIATE_TEST_SUITE_P(
                   NoNumber("'\\xED\\xA0\\x80\\xE0\\x80\\xBC\\xC0\\xBC'")},
         QuotedRow{"\xF0\x80\x80\xBC\xF4\x90\x80\x80\xF5\x80\x80\x80\xD0", "1", 1,
                   NoNumber("'\\xF0\\x80\\x80\\xBC\\xF4\\x90\\x80\\x80\\xF5\\x80\\x80\\x80\\xD0'")},
+        // A C1 control, bidirectional controls and the line separator, each as \uNNNN.
+        // NOLINTNEXTLINE(misc-misleading-bidirectional)
         QuotedRow{"\xC2\x9B\xE2\x80\xAE\xE2\x80\xA8\xD8\x9C\xE2\x81\xA6\xC2\xAB", "1", 1,
                   NoNumber("'\\u009B\\u202E\\u2028\\u061C\\u2066\xC2\xAB'"),
                   NoNumber("'\\u009B\\u202E\\u2028\\u061C\\u2066\\u00AB'")},
