@@ -61,7 +61,7 @@ class Reason {
   // The line from its first non-blank, cut as AddQuotedLine says; true when it was cut.
   bool PutLine(const ShortString& line);
 
-  char text_[kCapacity] = {};
+  char text_[kCapacity];  // only the first length_ bytes are ever read
   std::uint16_t length_ = 0;
   bool full_ = false;
 };

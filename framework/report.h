@@ -27,7 +27,7 @@ class ReportText {
   std::size_t Length() const { return length_; }
 
  private:
-  char bytes_[kCapacity] = {};
+  char bytes_[kCapacity];  // only the first length_ bytes are ever read
   std::size_t length_ = 0;
   bool full_ = false;
 };

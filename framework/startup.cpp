@@ -15,7 +15,7 @@ void StartJudging(int argc, char** argv) {
     const char* program = ProgramName(line.arguments[0]);
     Reason usage;
     usage.Add("usage: ");
-    usage.AddBareName(program);
+    usage.AddBareName(line.arguments[0]);  // the program as it was started, its directory kept
     usage.Add(kUsageParameters);
     Conclude(messages::kUsage + ShortString(program) + kUsageParameters, ResultFailure, usage);
   }

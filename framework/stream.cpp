@@ -222,6 +222,11 @@ void JudgeStream::LookaheadPlace(std::uint64_t* line, std::uint64_t* column) con
 
 bool JudgeStream::Fill() {
   if (sawEnd_) return false;
+  // The buffer about to be let go is counted for the place of a byte after it, before the read
+  // overwrites it.
+  const std::uint64_t lineEnds = CountLineEnds(buffer_, length_, crBefore_);
+  const std::size_t after = BytesAfterLastLineEnd(buffer_, length_);
+  const bool crLast = length_ > 0 ? buffer_[length_ - 1] == '\r' : crBefore_;
   std::ptrdiff_t count = ReadBytes(file_, buffer_, sizeof buffer_);
   if (count < 0) {
     const int error = LastSystemError();
@@ -235,11 +240,9 @@ bool JudgeStream::Fill() {
     sawEnd_ = true;
     return false;
   }
-  // The buffer let go is counted for the place of a byte after it.
-  lineEndsBefore_ += CountLineEnds(buffer_, length_, crBefore_);
-  const std::size_t after = BytesAfterLastLineEnd(buffer_, length_);
+  lineEndsBefore_ += lineEnds;
   columnBefore_ = after == length_ ? columnBefore_ + length_ : after;
-  if (length_ > 0) crBefore_ = buffer_[length_ - 1] == '\r';
+  crBefore_ = crLast;
   consumedBefore_ += length_;
   position_ = 0;
   length_ = static_cast<std::size_t>(count);

@@ -43,72 +43,100 @@ Verdict Partial(int number, const std::string& score, const std::string& comment
   return {number, "PC" + score + " Частично верный ответ", comment, kYellow};
 }
 
-// The English word of a verdict's outcome, which starts the jury's message.
-std::string Outcome(const Verdict& verdict) {
-  switch (verdict.number) {
-    case 0:
-      return "ok";
-    case 1:
-      return "wrong answer";
-    case 2:
-      return "presentation error";
-    case 5:
-      return "check failed";
-    default:
-      return "partial score " + std::to_string(verdict.number - 6);
-  }
-}
+// What the judge hears of a verdict, by the table of the README.
+struct Heard {
+  int exitStatus;
+  std::string standardOutput;
+  std::string standardError;
+  std::string feedback;  // a package's judgemessage.txt
+};
 
-// The jury's message: the outcome, then why, lines separated by '\n'.
-std::string JuryMessage(const Verdict& verdict, const std::string& why) {
-  return why.empty() ? Outcome(verdict) : Outcome(verdict) + ": " + why;
-}
+// One row of that table: "<why>" in the texts stands for the jury's message after the outcome,
+// its lines joined by `separator`.
+struct HeardRow {
+  Convention convention;
+  int number;  // the verdict's result number
+  Heard heard;
+  std::string separator;
+};
 
-// `text` with every '\n' made `separator`.
-std::string Joined(const std::string& text, const std::string& separator) {
+const std::string kCmsLine = "\nADMIN_MESSAGE: ";
+
+const HeardRow kHeard[] = {
+    {Convention::Package, 0, {42, "", "", "ok: <why>\n"}, "\n"},
+    {Convention::Package, 1, {43, "", "", "wrong answer: <why>\n"}, "\n"},
+    {Convention::Package, 2, {43, "", "", "presentation error: <why>\n"}, "\n"},
+    {Convention::Package, 5, {1, "", "", "check failed: <why>\n"}, "\n"},
+    {Convention::Package, 6, {43, "", "", "partial score 0: <why>\n"}, "\n"},
+    {Convention::Package, 7, {43, "", "", "partial score 1: <why>\n"}, "\n"},
+    {Convention::Package, 16, {43, "", "", "partial score 10: <why>\n"}, "\n"},
+    {Convention::Testlib, 0, {0, "", "ok <why>\n", ""}, " "},
+    {Convention::Testlib, 1, {1, "", "wrong answer <why>\n", ""}, " "},
+    {Convention::Testlib, 2, {2, "", "wrong output format <why>\n", ""}, " "},
+    {Convention::Testlib, 5, {3, "", "FAIL <why>\n", ""}, " "},
+    {Convention::Testlib, 6, {7, "", "points 0 <why>\n", ""}, " "},
+    {Convention::Testlib, 7, {7, "", "points 1 <why>\n", ""}, " "},
+    {Convention::Testlib, 16, {7, "", "points 10 <why>\n", ""}, " "},
+    {Convention::Cms,
+     0,
+     {0, "1.0\n", "translate:success\nADMIN_MESSAGE: ok: <why>\n", ""},
+     kCmsLine},
+    {Convention::Cms,
+     1,
+     {0, "0.0\n", "translate:wrong\nADMIN_MESSAGE: wrong answer: <why>\n", ""},
+     kCmsLine},
+    {Convention::Cms,
+     2,
+     {0, "0.0\n", "translate:wrong\nADMIN_MESSAGE: presentation error: <why>\n", ""},
+     kCmsLine},
+    {Convention::Cms, 5, {1, "", "ADMIN_MESSAGE: check failed: <why>\n", ""}, kCmsLine},
+    {Convention::Cms,
+     6,
+     {0, "0.0\n", "translate:wrong\nADMIN_MESSAGE: partial score 0: <why>\n", ""},
+     kCmsLine},
+    {Convention::Cms,
+     7,
+     {0, "0.0\n", "translate:wrong\nADMIN_MESSAGE: partial score 1: <why>\n", ""},
+     kCmsLine},
+    {Convention::Cms,
+     16,
+     {0, "0.0\n", "translate:wrong\nADMIN_MESSAGE: partial score 10: <why>\n", ""},
+     kCmsLine},
+    {Convention::Ejudge, 0, {0, "", "ok: <why>\n", ""}, "\n"},
+    {Convention::Ejudge, 1, {5, "", "wrong answer: <why>\n", ""}, "\n"},
+    {Convention::Ejudge, 2, {4, "", "presentation error: <why>\n", ""}, "\n"},
+    {Convention::Ejudge, 5, {6, "", "check failed: <why>\n", ""}, "\n"},
+    {Convention::Ejudge, 6, {5, "", "partial score 0: <why>\n", ""}, "\n"},
+    {Convention::Ejudge, 7, {5, "", "partial score 1: <why>\n", ""}, "\n"},
+    {Convention::Ejudge, 16, {5, "", "partial score 10: <why>\n", ""}, "\n"},
+};
+
+// `text` with "<why>" made `why`, its '\n' made `separator`.
+std::string Filled(std::string text, const std::string& why, const std::string& separator) {
+  const std::size_t at = text.find("<why>");
+  if (at == std::string::npos) return text;
   std::string joined;
-  for (char c : text) {
+  for (char c : why) {
     if (c == '\n') {
       joined += separator;
     } else {
       joined += c;
     }
   }
-  return joined;
+  return text.replace(at, 5, joined);
 }
 
-// What the judge hears of a verdict, by the table of the README.
-struct Heard {
-  int exitStatus;
-  std::string standardOutput;
-  std::string standardError;
-};
-
-// `why` is the jury's message after the outcome, its lines separated by '\n'.
+// `why` is the jury's message after the outcome, its lines separated by '\n' (never empty: the
+// texts are compared only where there is one).
 Heard Expected(Convention convention, const Verdict& verdict, const std::string& why) {
-  const std::string message = JuryMessage(verdict, why);
-  const int n = verdict.number;
-  switch (convention) {
-    case Convention::Package:  // the message in judgemessage.txt alone
-      return {n == 0 ? 42 : n == 5 ? 1 : 43, "", ""};
-    case Convention::Testlib: {
-      const std::pair<int, std::string> outcome =
-          n == 0   ? std::pair{0, "ok"}
-          : n == 1 ? std::pair{1, "wrong answer"}
-          : n == 2 ? std::pair{2, "wrong output format"}
-          : n == 5 ? std::pair{3, "FAIL"}
-                   : std::pair{7, "points " + std::to_string(n - 6)};
-      return {outcome.first, "", outcome.second + " " + Joined(why, "; ") + "\n"};
-    }
-    case Convention::Cms:
-      if (n == 5) return {1, "", message + "\n"};
-      return {0, n == 0 ? "1.0\n" : "0.0\n",
-              (n == 0 ? "translate:success" : "translate:wrong") +
-                  std::string("\nADMIN_MESSAGE: ") + Joined(message, "\nADMIN_MESSAGE: ") + "\n"};
-    case Convention::Ejudge:
-      break;
+  for (const HeardRow& row : kHeard) {
+    if (row.convention != convention || row.number != verdict.number) continue;
+    const Heard& h = row.heard;
+    return {h.exitStatus, h.standardOutput, Filled(h.standardError, why, row.separator),
+            Filled(h.feedback, why, row.separator)};
   }
-  return {n == 0 ? 0 : n == 2 ? 4 : n == 5 ? 6 : 5, "", message + "\n"};
+  ADD_FAILURE() << "no row for the result number " << verdict.number;
+  return {};
 }
 
 std::string FeedbackDirectory(const Case& c) {
@@ -150,8 +178,7 @@ void ExpectHeard(Convention convention, const Case& c, const RunResult& run, con
   EXPECT_EQ(run.standardError, heard.standardError);
   EXPECT_EQ(run.terminal, "");
   if (convention == Convention::Package) {
-    EXPECT_EQ(ReadFileBytes(FeedbackDirectory(c) + "/judgemessage.txt"),
-              JuryMessage(verdict, why) + "\n");
+    EXPECT_EQ(ReadFileBytes(FeedbackDirectory(c) + "/judgemessage.txt"), heard.feedback);
     EXPECT_FALSE(FileExists(FeedbackDirectory(c) + "/teammessage.txt"));
   }
 }
@@ -213,12 +240,12 @@ INSTANTIATE_TEST_SUITE_P(
         SameRow{"12.5009\r\n\r\n", "12.5\n", Accepted(),
                 "expected 12.5, found 12.5009, difference 0.000899999999999999758526"},
         SameRow{"Ответ: " + kPhrase + ".", kPhrase, Accepted(),
-                "found the phrase \"" + kPhrase + "\""},
+                "found the phrase '" + kPhrase + "'"},
         SameRow{"12.502", "12.5", WrongAnswer("неверный ответ"),
-                "expected 12.5, found 12.502\ndifference 0.00200000000000000004163 is not below "
+                "expected 12.5, found 12.502;\ndifference 0.00200000000000000004163 is not below "
                 "the tolerance 0.000999999999999999999958"},
         SameRow{kPhrase, "12.5", WrongAnswer("\"" + kPhrase + "\" вместо ответа"),
-                "expected 12.5, found the phrase \"" + kPhrase + "\""},
+                "expected 12.5, found the phrase '" + kPhrase + "'"},
         SameRow{"12.5\n\nx", "12.5", PresentationError("Лишняя информация в выходном файле", kCyan),
                 "more output after the accepted answer: 'x' on line 3, column 1"},
         SameRow{std::string(256, '1'), "1",
@@ -230,38 +257,121 @@ INSTANTIATE_TEST_SUITE_P(
         // The tolerance's edge, where the exact difference shows why: 0.001 is stored a little
         // below 0.001, and the test is strict.
         SameRow{"0", "0.001", WrongAnswer("неверный ответ"),
-                "expected 0.001, found 0\ndifference 0.000999999999999999999958 is not below the "
+                "expected 0.001, found 0;\ndifference 0.000999999999999999999958 is not below the "
                 "tolerance 0.000999999999999999999958"},
         SameRow{"0.003", "0.004", Accepted(),
                 "expected 0.004, found 0.003, difference 0.000999999999999999999853"},
         SameRow{"1.001", "1", WrongAnswer("неверный ответ"),
-                "expected 1, found 1.001\ndifference 0.00100000000000000002082 is not below the "
+                "expected 1, found 1.001;\ndifference 0.00100000000000000002082 is not below the "
                 "tolerance 0.000999999999999999999958"},
         SameRow{"  abc\t", "1", WrongAnswer("неверный ответ"),
-                "expected 1, found no number: 'abc\\x09', read as 0\ndifference 1 is not below "
+                "expected 1, found no number: 'abc\\t', read as 0;\ndifference 1 is not below "
                 "the tolerance 0.000999999999999999999958"},
         SameRow{"", "1", WrongAnswer("неверный ответ"),
-                "expected 1, found no number (the file is empty), read as 0\ndifference 1 is not "
+                "expected 1, found no number (the file is empty), read as 0;\ndifference 1 is not "
                 "below the tolerance 0.000999999999999999999958"},
         SameRow{"\n", "", Accepted(),
-                "expected no number (an empty line), read as 0, found no number (an empty line), "
-                "read as 0, difference 0"},
+                "expected no number (the file is empty), read as 0, found no number (an empty "
+                "line), read as 0, difference 0"},
         SameRow{"12.5", kPhrase, WrongAnswer("ответ вместо \"" + kPhrase + "\""),
-                "expected the phrase \"" + kPhrase + "\", found '12.5'"},
+                "expected the phrase '" + kPhrase + "', found '12.5'"},
         // What problemtools' verifier feeds a validator to see that junk is rejected: an empty
         // file, control bytes and printable noise.
-        SameRow{"", "12.5", WrongAnswer("неверный ответ"),
-                "expected 12.5, found no number (the file is empty), read as 0\ndifference 12.5 is "
-                "not below the tolerance 0.000999999999999999999958"},
+        SameRow{
+            "", "12.5", WrongAnswer("неверный ответ"),
+            "expected 12.5, found no number (the file is empty), read as 0;\ndifference 12.5 is "
+            "not below the tolerance 0.000999999999999999999958"},
         SameRow{"\x01\x02\x7f #!~\x1b[0m\x03", "12.5", WrongAnswer("неверный ответ"),
                 "expected 12.5, found no number: '\\x01\\x02\\x7F #!~\\x1B[0m\\x03', read as "
-                "0\ndifference 12.5 is not below the tolerance 0.000999999999999999999958"},
+                "0;\ndifference 12.5 is not below the tolerance 0.000999999999999999999958"},
         SameRow{"x8Jq 3.2.1 !@# lorem ipsum\n\x1b\x1b", "12.5", WrongAnswer("неверный ответ"),
-                "expected 12.5, found no number: 'x8Jq 3.2.1 !@# lorem ipsum', read as 0\n"
+                "expected 12.5, found no number: 'x8Jq 3.2.1 !@# lorem ipsum', read as 0;\n"
                 "difference 12.5 is not below the tolerance 0.000999999999999999999958"},
         SameRow{"12.5\n\n \x01", "12.5",
                 PresentationError("Лишняя информация в выходном файле", kCyan),
                 "more output after the accepted answer: the byte \\x01 on line 3, column 2"}));
+
+// Output lines as raw bytes, quoted by the one rule in every judge's message: the escapes, the
+// 60-byte cut from the first non-blank that never splits a character, the numbers beyond the
+// 80-bit range, and the place of more output after an accepted answer. CMS escapes what it
+// refuses that the rule leaves (U+00A0 to U+00BF) on its own.
+struct QuotedRow {
+  std::string output;  // raw bytes
+  std::string answer;
+  int number;               // the verdict's result number
+  std::string why;          // the jury's message after the outcome
+  std::string cmsWhy = {};  // CMS's, where it differs
+};
+
+void PrintTo(const QuotedRow& row, std::ostream* os) {
+  *os << "output " << testing::PrintToString(row.output) << ", answer " << Shown(row.answer);
+}
+
+class QuotedLines : public testing::TestWithParam<QuotedRow> {};
+
+TEST_P(QuotedLines, ReachEveryJudgeEscaped) {
+  const QuotedRow& row = GetParam();
+  Case c;
+  c.Output(row.output).Answer(row.answer);
+  const Verdict verdict{row.number, "", "", 0};
+  for (Convention convention : kConventions) {
+    SCOPED_TRACE(ExecutableOf(convention).name);
+    const std::string& why =
+        convention == Convention::Cms && !row.cmsWhy.empty() ? row.cmsWhy : row.why;
+    const RunOptions call = JudgeCall(convention, c, ExecutableOf(convention).path);
+    ExpectHeard(convention, c, RunProgram(call), verdict, why);
+  }
+}
+
+const std::string kNotBelow1 =
+    ";\ndifference 1 is not below the tolerance 0.000999999999999999999958";
+// The message of an output line that is no number, against the answer 1.
+std::string NoNumber(const std::string& quoted) {
+  return "expected 1, found no number: " + quoted + ", read as 0" + kNotBelow1;
+}
+const std::string kA58(58, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Escapes, QuotedLines,
+    testing::Values(
+        QuotedRow{"a\\b'c", "1", 1, NoNumber("'a\\\\b\\'c'")},
+        QuotedRow{"\tx\x7f", "1", 1, NoNumber("'\\tx\\x7F'")},
+        QuotedRow{"x\xD0\x96", "1", 1, NoNumber("'x\xD0\x96'")},  // a character at the line's end
+        QuotedRow{"\xED\xA0\x80\xE0\x80\xBC\xC0\xBC", "1", 1,
+                  NoNumber("'\\xED\\xA0\\x80\\xE0\\x80\\xBC\\xC0\\xBC'")},
+        QuotedRow{"\xF0\x80\x80\xBC\xF4\x90\x80\x80\xF5\x80\x80\x80\xD0", "1", 1,
+                  NoNumber("'\\xF0\\x80\\x80\\xBC\\xF4\\x90\\x80\\x80\\xF5\\x80\\x80\\x80\\xD0'")},
+        // A C1 control, bidirectional controls and the line separator, each as \uNNNN.
+        // NOLINTNEXTLINE(misc-misleading-bidirectional)
+        QuotedRow{"\xC2\x9B\xE2\x80\xAE\xE2\x80\xA8\xD8\x9C\xE2\x81\xA6\xC2\xAB", "1", 1,
+                  NoNumber("'\\u009B\\u202E\\u2028\\u061C\\u2066\xC2\xAB'"),
+                  NoNumber("'\\u009B\\u202E\\u2028\\u061C\\u2066\\u00AB'")},
+        // CMS's edge: U+0080 by the quoting rule, U+00A0 and U+00BF by CMS's, U+00C0 as it is.
+        QuotedRow{"\xC2\x80\xC2\xA0\xC2\xBF\xC3\x80", "1", 1,
+                  NoNumber("'\\u0080\xC2\xA0\xC2\xBF\xC3\x80'"),
+                  NoNumber("'\\u0080\\u00A0\\u00BF\xC3\x80'")},
+        // The cut: 60 bytes from the first non-blank, before a character that would end past it.
+        QuotedRow{"   " + std::string(60, 'a'), "1", 1, NoNumber("'" + std::string(60, 'a') + "'")},
+        QuotedRow{kA58 + "\xD0\x96" + "b", "1", 1, NoNumber("'" + kA58 + "\xD0\x96'...")},
+        QuotedRow{kA58 + "a\xD0\x96", "1", 1, NoNumber("'" + kA58 + "a'...")},
+        QuotedRow{"1e4933", "0", 0,
+                  "expected 0, found 1e4933, a number too large for the 80-bit range, read as 0, "
+                  "difference 0"},
+        QuotedRow{"1e-4990", "1", 1,
+                  "expected 1, found 1e-4990, a number too small for the 80-bit range, read as 0" +
+                      kNotBelow1},
+        QuotedRow{"1e4932", "-1e4932", 1,
+                  "expected -1e4932, found 1e4932;\ndifference past the largest 80-bit value is "
+                  "not below the tolerance 0.000999999999999999999958"},
+        // More output: the backslash quoted, DEL and other bytes as \xNN, CR LF one line end.
+        QuotedRow{"12.5\n\\", "12.5", 2,
+                  "more output after the accepted answer: '\\\\' on line 2, column 1"},
+        QuotedRow{"12.5\n \x7f", "12.5", 2,
+                  "more output after the accepted answer: the byte \\x7F on line 2, column 2"},
+        QuotedRow{"12.5\r\n\r\nx", "12.5", 2,
+                  "more output after the accepted answer: 'x' on line 3, column 1"},
+        QuotedRow{"12.5\r\r\n\n\t x", "12.5", 2,
+                  "more output after the accepted answer: 'x' on line 4, column 3"}));
 
 // The jury's files as the messages name them: a missing answer reads as 0, and one that cannot be
 // opened is a failure that gives the system's own reason.
@@ -273,7 +383,7 @@ TEST(JuryMessage, NamesTheJuryFileAndTheSystemsReason) {
     ExpectHeard(convention, missing,
                 RunProgram(JudgeCall(convention, missing, ExecutableOf(convention).path)),
                 WrongAnswer("неверный ответ"),
-                "expected no number (the file does not exist), read as 0, found 0.5\n"
+                "expected no number (the file does not exist), read as 0, found 0.5;\n"
                 "difference 0.5 is not below the tolerance 0.000999999999999999999958");
 
     Case closed;
@@ -374,7 +484,7 @@ TEST_P(CommandLines, AcceptedOrTheUsageFailure) {
   const Verdict failure = Failure(kUsage + executable.name + row.parameters);
   const std::string why = "usage: " + executable.name + row.parameters;
   Heard usage = Expected(row.convention, failure, why);
-  if (row.convention == Convention::Package) usage.standardError = JuryMessage(failure, why) + "\n";
+  if (row.convention == Convention::Package) usage.standardError = usage.feedback;
   for (const std::vector<std::string>& arguments : row.refused) {
     SCOPED_TRACE(testing::PrintToString(arguments));
     const RunResult result = run(arguments);
@@ -459,8 +569,8 @@ INSTANTIATE_TEST_SUITE_P(
     Outcomes, TestlibReport,
     testing::Values(
         ReportRow{0, "", "", "<result outcome = \"accepted\">"},
-        ReportRow{1, "a&b<c>d\"e\t\x01\x1f\r\n\r\nЁ№ ░z", "a&b<c>d\"e\t\x01\x1f Ё№ ░z",
-                  "<result outcome = \"wrong-answer\">a&amp;b&lt;c&gt;d&quot;e... Ё№ ?z"},
+        ReportRow{1, "a&b<c>d\"e\t\x01\x1f\r\n\r\nЁ№ ░z", "a&b<c>d\"e\\t\\x01\\x1F Ё№ ░z",
+                  "<result outcome = \"wrong-answer\">a&amp;b&lt;c&gt;d&quot;e\\t\\x01\\x1F Ё№ ?z"},
         ReportRow{2, kComment, kComment, "<result outcome = \"presentation-error\">" + kComment},
         ReportRow{9, "", "3", "<result outcome = \"points\" points = \"3.0\">3"},
         ReportRow{5, kComment, kComment, "<result outcome = \"fail\">" + kComment}));
@@ -472,8 +582,9 @@ TEST(TestlibReport, ThatCannotBeWrittenIsAFailure) {
   options.argv.push_back(c.directory.File("no/such/report.txt"));
   const RunResult run = RunProgram(options);
   EXPECT_EQ(run.exitStatus, 3);
-  EXPECT_EQ(run.standardError,
-            "FAIL cannot write the report file '" + c.directory.File("no/such/report.txt") + "'\n");
+  EXPECT_EQ(run.standardError, "FAIL cannot write the report file '" +
+                                   c.directory.File("no/such/report.txt") +
+                                   "': No such file or directory\n");
 }
 
 // With too few descriptors to open the answer, the report cannot be made either: the first cause,
@@ -488,20 +599,22 @@ TEST(TestlibReport, FirstCauseFirst) {
   EXPECT_EQ(run.exitStatus, 3);
   EXPECT_EQ(run.standardError, "FAIL cannot open the answer file '" + c.answer +
                                    "': Too many open files\nFAIL cannot write the report file '" +
-                                   c.result + "'\n");
+                                   c.result + "': Too many open files\n");
   EXPECT_FALSE(FileExists(c.result));
 }
 
-// CMS refuses messages with control characters other than the tab, or U+007F to U+00BF: each
-// becomes '?'.
-TEST(CmsMessage, ShowsQuestionMarksForWhatCmsRefuses) {
+// CMS refuses messages with control characters, or U+007F to U+00BF: the quoting rule escapes
+// the controls, CMS's own rule the rest as \u00NN.
+TEST(CmsMessage, EscapesWhatCmsRefuses) {
   Case c;
   c.Output("").Answer("");
   c.Environment("DRIVER_RESULT=1");
   c.Environment("DRIVER_COMMENT=" + ToCodePage866("a\tb\x7f\x01°·¤ ¤\r\nЁz"));
   const RunResult run = RunProgram(JudgeCall(Convention::Cms, c, CMS_DRIVER_PATH));
   EXPECT_EQ(run.standardOutput, "0.0\n");
-  EXPECT_EQ(run.standardError, "translate:wrong\nADMIN_MESSAGE: wrong answer: a\tb????? ? Ёz\n");
+  EXPECT_EQ(run.standardError,
+            "translate:wrong\nADMIN_MESSAGE: wrong answer: "
+            "a\\tb\\x7F\\x01\\u00B0\\u00B7\\u00A4 \\u00A4 Ёz\n");
 }
 
 // ejudge with use_tgz but without use_corr passes the test's directory where the correct answer
@@ -509,15 +622,87 @@ TEST(CmsMessage, ShowsQuestionMarksForWhatCmsRefuses) {
 TEST(EjudgeAnswer, ADirectoryInItsPlaceIsAFailure) {
   Case c;
   c.Output("0").Answer("0");
-  const std::string tgz = c.directory.File("tgzdir");
+  const std::string tgz = c.directory.File("тесты");  // named as written, in UTF-8
   mkdir(tgz.c_str(), 0755);
   RunOptions options = JudgeCall(Convention::Ejudge, c, EJUDGE_PATH);
   options.argv = {"checker-ejudge", c.input, c.output, tgz, c.directory.File("workdir")};
   const RunResult run = RunProgram(options);
   EXPECT_EQ(run.exitStatus, 6);
   EXPECT_EQ(run.standardOutput, "");
-  EXPECT_NE(run.standardError.find("use_corr = 1"), std::string::npos) << run.standardError;
-  EXPECT_NE(run.standardError.find(tgz), std::string::npos) << run.standardError;
+  EXPECT_EQ(run.standardError,
+            "check failed: the problem needs use_corr = 1: the correct answer is the directory '" +
+                tgz + "'\n");
+}
+
+// The usage line names the program as it was started, its directory kept.
+TEST(Usage, NamesTheProgramWithItsDirectory) {
+  RunOptions options;
+  options.program = EJUDGE_PATH;
+  options.argv = {"/judge/bin/checker-ejudge"};
+  const RunResult run = RunProgram(options);
+  EXPECT_EQ(run.exitStatus, 6);
+  EXPECT_EQ(run.standardError,
+            "check failed: usage: /judge/bin/checker-ejudge <input> <output> <correct> [<info>] "
+            "[<tgzdir> <workdir>]\n");
+}
+
+// The output's own faults name it: a missing file by its name, standard input that cannot be
+// read (a directory) by what it is, with the system's reason.
+TEST(OutputFaults, NameTheOutput) {
+  Case c;
+  c.Answer("1");
+  RunOptions options = JudgeCall(Convention::Testlib, c, TESTLIB_PATH);
+  RunResult run = RunProgram(options);
+  EXPECT_EQ(run.exitStatus, 2);
+  EXPECT_EQ(run.standardError,
+            "wrong output format the output file '" + c.output + "' does not exist\n");
+
+  options = JudgeCall(Convention::Package, c, PACKAGE_PATH);
+  options.inputFile = c.directory.Path();
+  run = RunProgram(options);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(ReadFileBytes(FeedbackDirectory(c) + "/judgemessage.txt"),
+            "check failed: cannot read the output '<standard input>': Is a directory\n");
+}
+
+// The result file of checker names a missing output by its bytes as given, a Cyrillic name's
+// from 0x80 up among them: only a control byte becomes '?'.
+TEST(NativeResultFile, KeepsTheMissingOutputsNameBytes) {
+  Case c;
+  c.Answer("1");
+  const std::string name = c.directory.File("вывод\x01.txt");
+  c.output = name;
+  std::string bytes;
+  const RunResult run = c.WithResultFile(&bytes);
+  EXPECT_EQ(run.exitStatus, 0);
+  std::string expected = ResultFileBytes(PresentationError("Отсутствует файл @"));
+  expected.replace(expected.find('@'), 1, c.directory.File("вывод?.txt"));
+  EXPECT_EQ(bytes, expected);
+}
+
+// testlib's XML report: windows-1251 made from the message's code points, a character it lacks as
+// '?', and an output line that spells markup in overlong forms kept escaped.
+TEST(TestlibXmlReport, ConvertsAndEscapesTheQuotedLine) {
+  const std::pair<std::string, std::string> rows[] = {
+      {"\xE2\x82\xAC\xE2\x80\x9C\xE2\x80\x9D\xE2\x80\x93\xE2\x9C\x93\xD0\x96",
+       "'\x88\x93\x94\x96?\xC6'"},
+      {"\xE0\x80\xBC/result>\xE0\x80\xBCx a=\"",
+       "'\\xE0\\x80\\xBC/result&gt;\\xE0\\x80\\xBCx a=&quot;'"}};
+  for (const auto& [line, quoted] : rows) {
+    SCOPED_TRACE(line);
+    Case c;
+    c.Output(line).Answer("1");
+    RunOptions options = JudgeCall(Convention::Testlib, c, TESTLIB_PATH);
+    options.argv.push_back(c.result);
+    options.argv.push_back("-appes");
+    EXPECT_EQ(RunProgram(options).exitStatus, 1);
+    EXPECT_EQ(ReadFileBytes(c.result),
+              "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = "
+              "\"wrong-answer\">expected 1, found no number: " +
+                  quoted +
+                  ", read as 0; difference 1 is not below the tolerance "
+                  "0.000999999999999999999958</result>\n");
+  }
 }
 
 // ejudge's scoring checker: the score on standard output, the maximum ejudge gives for an accepted
@@ -600,7 +785,7 @@ TEST(FeedbackDirectory, JudgeMessageWithOrWithoutClosingSlash) {
     options.argv[3] = directory;
     std::remove((FeedbackDirectory(c) + "/judgemessage.txt").c_str());
     ExpectHeard(Convention::Package, c, RunProgram(options), WrongAnswer("неверный ответ"),
-                "expected 12.5, found 12.6\ndifference 0.100000000000000000347 is not below the "
+                "expected 12.5, found 12.6;\ndifference 0.100000000000000000347 is not below the "
                 "tolerance 0.000999999999999999999958");
   }
 }
@@ -610,22 +795,28 @@ TEST(FeedbackDirectory, MissingOrReadOnlyIsAJudgeError) {
   c.Output("12.5").Answer("12.5");
   const std::string readOnly = c.directory.File("read-only");
   mkdir(readOnly.c_str(), 0555);
-  // Named with a closing '/', the directory is joined to the file's name by that '/' alone.
-  for (const std::string& directory :
-       {c.directory.File("missing"), readOnly, c.directory.File("missing") + "/"}) {
+  const std::string missing = c.directory.File("missing");
+  // Named with a closing '/', the directory is joined to the file's name by that '/' alone; an
+  // empty name names no directory, and no file is tried.
+  const std::pair<std::string, std::string> rows[] = {
+      {missing, "'" + missing + "/judgemessage.txt': No such file or directory"},
+      {readOnly, "'" + readOnly + "/judgemessage.txt': Permission denied"},
+      {missing + "/", "'" + missing + "/judgemessage.txt': No such file or directory"},
+      {"", "''"}};
+  for (const auto& [directory, named] : rows) {
     SCOPED_TRACE(directory);
     RunOptions options = JudgeCall(Convention::Package, c, PACKAGE_PATH);
     options.argv[3] = directory;
     options.unprivileged = true;  // root would write there all the same
     const RunResult run = RunProgram(options);
-    const std::string path = directory + (directory.back() == '/' ? "" : "/") + "judgemessage.txt";
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.standardError,
               "ok: expected 12.5, found 12.5, difference 0\n"
-              "check failed: cannot write the report file '" +
-                  path + "'\n");
-    EXPECT_FALSE(FileExists(path));
+              "check failed: cannot write the report file " +
+                  named + "\n");
+    EXPECT_FALSE(FileExists(directory + "/judgemessage.txt"));
   }
+  EXPECT_FALSE(FileExists("judgemessage.txt"));
 }
 
 // A package's output on standard input, from a file and from a pipe fed in pieces: the line
@@ -676,7 +867,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputRow{{},
                  "1",
                  WrongAnswer("неверный ответ"),
-                 "expected 1, found no number (the file is empty), read as 0\ndifference 1 is not "
+                 "expected 1, found no number (the file is empty), read as 0;\ndifference 1 is not "
                  "below the tolerance 0.000999999999999999999958"},
         InputRow{{"1", "2.", "5\r", "\n"},
                  "12.5",
@@ -689,7 +880,16 @@ INSTANTIATE_TEST_SUITE_P(
         InputRow{{"12.5\n", kBlanks, kLines, "x"},
                  "12.5",
                  PresentationError("Лишняя информация в выходном файле", kCyan),
-                 "more output after the accepted answer: 'x' at byte offset 200005"},
+                 "more output after the accepted answer: 'x' on line 100002, column 1"},
+        InputRow{{"12.5\n", kBlanks, "x"},
+                 "12.5",
+                 PresentationError("Лишняя информация в выходном файле", kCyan),
+                 "more output after the accepted answer: 'x' on line 2, column 100001"},
+        // From a file the CR ends the first 64 KiB and its LF begins the next: one line end.
+        InputRow{{"12.5\n", std::string(65530, ' '), "\r", "\n\r", "\nx"},
+                 "12.5",
+                 PresentationError("Лишняя информация в выходном файле", kCyan),
+                 "more output after the accepted answer: 'x' on line 4, column 1"},
         InputRow{
             {"12.5\n\x1a", "x"}, "12.5", Accepted(), "expected 12.5, found 12.5, difference 0"},
         InputRow{{std::string(200, '0'), std::string(55, '0'), "\n"},

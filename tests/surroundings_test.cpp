@@ -6,11 +6,13 @@
 // signal ended or stopped the run, standard output and error, the terminal, and every entry of
 // the case's directory afterwards (the judged files, the reports, the link targets).
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <map>
@@ -87,12 +89,12 @@ std::map<std::string, std::string> Entries(const std::string& root) {
 constexpr char kNone[] = "<none>";
 // The jury's messages of the rows: output 1 against the answer 0.
 const std::string kWhy =
-    "expected 0, found 1\ndifference 1 is not below the tolerance 0.000999999999999999999958";
+    "expected 0, found 1;\ndifference 1 is not below the tolerance 0.000999999999999999999958";
 const std::string kWrong = "wrong answer: " + kWhy;
 const std::string kTestlibWhy =
     "expected 0, found 1; difference 1 is not below the tolerance 0.000999999999999999999958";
 const std::string kCmsWrong =
-    "translate:wrong\nADMIN_MESSAGE: wrong answer: expected 0, found 1\nADMIN_MESSAGE: difference "
+    "translate:wrong\nADMIN_MESSAGE: wrong answer: expected 0, found 1;\nADMIN_MESSAGE: difference "
     "1 is not below the tolerance 0.000999999999999999999958\n";
 const std::string kCmsAccepted =
     "translate:success\nADMIN_MESSAGE: ok: expected 0, found 0, difference 0\n";
@@ -265,7 +267,13 @@ void InBackgroundUsage(Scene& s) {
 }
 
 const std::string kJudgeMessage = "feedback/judgemessage.txt";
-const std::string kRefused = kWrong + "\n" + kNotWritten + "<dir>/" + kJudgeMessage + "'\n";
+// The refusal of a planted judgemessage.txt, with why: a symbolic link is refused by the system
+// as it is opened, anything else once it is open.
+std::string Refused(const std::string& why) {
+  return kWrong + "\n" + kNotWritten + "<dir>/" + kJudgeMessage + "': " + why + "\n";
+}
+const std::string kRefusedSymbolicLink = Refused("Too many levels of symbolic links");
+const std::string kRefused = Refused("it is a link or no plain file");
 const std::string kResultFile = ResultFileBytes(WrongAnswer("неверный ответ"));
 
 // A standard stream the judge closed: no judged or report file takes its number. A package's
@@ -289,9 +297,12 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     PlantedInTheFeedbackDirectory, Surroundings,
     testing::Values(
-        Row{"symbolic_link", Program::Package, LinkToTarget, 1, "", kRefused, kNothing, true},
-        Row{"dangling_link", Program::Package, LinkToNothing, 1, "", kRefused, kNothing, true},
-        Row{"relative_link", Program::Package, LinkRelatively, 1, "", kRefused, kNothing, true},
+        Row{"symbolic_link", Program::Package, LinkToTarget, 1, "", kRefusedSymbolicLink, kNothing,
+            true},
+        Row{"dangling_link", Program::Package, LinkToNothing, 1, "", kRefusedSymbolicLink, kNothing,
+            true},
+        Row{"relative_link", Program::Package, LinkRelatively, 1, "", kRefusedSymbolicLink,
+            kNothing, true},
         Row{"hard_link", Program::Package, HardLinkToTarget, 1, "", kRefused, kNothing, true},
         Row{"fifo_read", Program::Package, FifoWithReader, 1, "", kRefused, kNothing, true},
         Row{"earlier_message", Program::Package, EarlierMessage, 43, "", "",
@@ -331,6 +342,34 @@ INSTANTIATE_TEST_SUITE_P(NonBlockingInput, Surroundings,
                                              "", Writes(kJudgeMessage, kOkEmpty)},
                                          Row{"pieces", Program::Package, NonBlockingPieces, 43, "",
                                              "", Writes(kJudgeMessage, kWrong + "\n")}));
+
+// A non-blocking standard input whose writer waits half a second before the first byte: the
+// checker waits for it asleep, its CPU time far below the time it waited.
+TEST(NonBlockingInput, WaitsAsleepForLateInput) {
+  Scene s;
+  s.c.Output("0\n").Answer("0\n");
+  Call(Program::Package, s);
+  // The feeder pauses 10 ms before each piece, written or empty.
+  std::vector<std::string> pieces(50, "");
+  pieces.push_back("0\n");
+  NonBlocking(s, pieces);
+  rusage before{};
+  getrusage(RUSAGE_CHILDREN, &before);
+  const auto start = std::chrono::steady_clock::now();
+  const RunResult run = RunProgram(s.options);
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  rusage after{};
+  getrusage(RUSAGE_CHILDREN, &after);
+  auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  const double cpu = seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) -
+                     seconds(before.ru_stime);
+  EXPECT_EQ(run.exitStatus, 42);
+  EXPECT_GE(wall, 0.4);
+  EXPECT_LT(cpu, wall / 5) << "CPU " << cpu << " s in " << wall << " s";
+}
 
 const std::string kUsage =
     "Тестирующая программа должна вызываться со следующими параметрами:\r\nchecker <input file> "

@@ -6,8 +6,10 @@ on the checker as a task's checker manager, through judgekit's cms/evaluate.
   the kept sandbox's standard error file, no score beside it;
 - BatchAndOutput's extra argument;
 - the tolerance's edge: the contestant sees CMS's stock text, the administrators the exact values;
-- a TAB in the message, which CMS allows, kept (the verdict driver with the cms convention, on
-  master, which reads the details for the administrators);
+- a TAB in the checker's comment, shown as \\t by the quoting rule (the verdict driver with the cms
+  convention, on master, which reads the details for the administrators);
+- hostile output lines (ill-formed UTF-8, C1 and bidirectional controls, a character CMS refuses)
+  judged as ever by both versions, master's details holding them as escapes;
 - the single-file sources compiled as CMS's loaders compile a task's checker, each of which must
   then be checker-cms (the same results on every situation, both versions): single/checker-cms.cpp
   as a TPS task's checker/checker.cpp (the TPS loader: `g++ -x c++ -std=gnu++20 -O2 -static`,
@@ -98,18 +100,34 @@ def main():
     row = suite.row("tab", b"", b"")
     result = evaluate(suite, suite.path("driver"), row, "master", environment={
         "DRIVER_RESULT": "1", "DRIVER_COMMENT": "a\tb"})
-    if suite.expect("CMS master: a TAB in the message", result,
-                    {"success": True, "outcome": 0.0, "text": [WRONG], "log": []}):
-        suite.check("CMS master: a TAB in the message kept", "a\tb" in result["admin_message"],
-                    repr(result["admin_message"]))
+    suite.expect("CMS master: a TAB in the message", result,
+                 {"success": True, "outcome": 0.0, "text": [WRONG], "log": [],
+                  "admin_message": "wrong answer: a\\tb"})
+
+    # Hostile output lines: CMS reads standard error as strict UTF-8 and refuses U+007F to
+    # U+00BF, so the message must hold none of them, nor anything ill-formed.
+    for hostile, shown in [(b"\xED\xA0\x80", r"\xED\xA0\x80"), (b"\xE0\x80\xBC", r"\xE0\x80\xBC"),
+                           (b"\xC0\xBC", r"\xC0\xBC"), (b"\xF0\x80\x80\xBC", r"\xF0\x80\x80\xBC"),
+                           (b"\xF4\x90\x80\x80", r"\xF4\x90\x80\x80"), (b"\xC2\x9B", r"\u009B"),
+                           (b"\xE2\x80\xAE", r"\u202E"), (b"\xC2\xAB", r"\u00AB")]:
+        row = suite.row(f"hostile {shown}", b"x" + hostile + b"\n", b"1\n")
+        for version in VERSIONS:
+            expected = {"success": True, "outcome": 0.0, "text": [WRONG], "log": []}
+            if version == "master":
+                expected["admin_message"] = (
+                    f"wrong answer: expected 1, found no number: 'x{shown}', read as 0; "
+                    "difference 1 is not below the tolerance 0.000999999999999999999958")
+            suite.expect(f"CMS {version}: the output line {shown}",
+                         evaluate(suite, checker, row, version), expected)
 
     # The tolerance's edge as the contestant and the administrators see it: the stock text, and
-    # the exact values compared, CMS joining the ADMIN_MESSAGE lines by a blank.
+    # the exact values compared, CMS joining the ADMIN_MESSAGE lines by a blank (the first line
+    # ending in ';').
     row = suite.row("edge", b"0\n", b"0.001\n")
     result = evaluate(suite, checker, row, "master")
     suite.expect("CMS master: the tolerance's edge", result, {
         "success": True, "outcome": 0.0, "text": [WRONG], "contestant_sees": WRONG,
-        "admin_message": "wrong answer: expected 0.001, found 0 difference "
+        "admin_message": "wrong answer: expected 0.001, found 0; difference "
                          "0.000999999999999999999958 is not below the tolerance "
                          "0.000999999999999999999958"})
 

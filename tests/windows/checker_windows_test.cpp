@@ -557,7 +557,7 @@ TEST_P(ConventionVerdict, ReachesTheJudge) {
 
 // The jury's messages: output 1.0011 against the answer 1, an answer line too long.
 const std::string kWrongWhy =
-    "expected 1, found 1.0011\ndifference 0.00109999999999999995785 is not below the tolerance "
+    "expected 1, found 1.0011;\ndifference 0.00109999999999999995785 is not below the tolerance "
     "0.000999999999999999999958";
 const std::string kWrongMessage = "wrong answer: " + kWrongWhy;
 const std::string kTestlibWrongWhy =
@@ -660,7 +660,7 @@ INSTANTIATE_TEST_SUITE_P(
                        0,
                        "0.0\n",
                        "translate:wrong\nADMIN_MESSAGE: wrong answer: expected 1, found "
-                       "1.0011\nADMIN_MESSAGE: difference 0.00109999999999999995785 is not below "
+                       "1.0011;\nADMIN_MESSAGE: difference 0.00109999999999999995785 is not below "
                        "the tolerance 0.000999999999999999999958\n",
                        "",
                        ""},
