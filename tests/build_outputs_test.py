@@ -22,16 +22,17 @@ def expect(name, seen, expected):
 with open(f"{build}/programs.txt", encoding="ascii") as programs:
     expect("programs.txt", programs.read(),
            "native checker\npackage checker-package\ntestlib checker-testlib\n"
-           "cms checker-cms\nejudge checker-ejudge\n")
+           "cms checker-cms\nejudge checker-ejudge\npc2 checker-pc2\n")
 
 with zipfile.ZipFile(f"{build}/package.zip") as package:
     expect("package.zip's files", package.namelist(), [
-        "data/sample/1.ans", "data/sample/1.in", "data/sample/2.ans", "data/sample/2.in",
+        "data/sample/1.ans", "data/sample/1.in",
         "data/secret/01-inside-tolerance.ans", "data/secret/01-inside-tolerance.in",
         "data/secret/02-at-tolerance.ans", "data/secret/02-at-tolerance.in",
         "data/secret/03-unreachable.ans", "data/secret/03-unreachable.in",
         "data/secret/04-single-town.ans", "data/secret/04-single-town.in",
         "data/secret/05-many-roads.ans", "data/secret/05-many-roads.in",
+        "data/secret/06-unreachable-line-feed.ans", "data/secret/06-unreachable-line-feed.in",
         "input_validators/validate.c", "problem.yaml", "problem_statement/problem.ru.tex",
         "submissions/accepted/exact.c", "submissions/accepted/rough.c",
         "submissions/wrong_answer/extra_output.c", "submissions/wrong_answer/two_decimals.c",

@@ -643,7 +643,7 @@ TEST(Usage, NamesTheProgramWithItsDirectory) {
   EXPECT_EQ(run.exitStatus, 6);
   EXPECT_EQ(run.standardError,
             "check failed: usage: /judge/bin/checker-ejudge <input> <output> <correct> [<info>] "
-            "[<tgzdir> <workdir>]\n");
+            "[<tgzdir> <workdir>] (the problem needs use_corr = 1)\n");
 }
 
 // The output's own faults name it: a missing file by its name, standard input that cannot be
