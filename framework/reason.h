@@ -61,7 +61,9 @@ class Reason {
   // The line from its first non-blank, cut as AddQuotedLine says; true when it was cut.
   bool PutLine(const ShortString& line);
 
-  char text_[kCapacity];  // only the first length_ bytes are ever read
+  // Not zeroed: only the first length_ bytes are ever read, and a run makes several of these.
+  // cppcheck-suppress uninitMemberVarPrivate
+  char text_[kCapacity];
   std::uint16_t length_ = 0;
   bool full_ = false;
 };

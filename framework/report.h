@@ -27,7 +27,9 @@ class ReportText {
   std::size_t Length() const { return length_; }
 
  private:
-  char bytes_[kCapacity];  // only the first length_ bytes are ever read
+  // Not zeroed: only the first length_ bytes are ever read, and a run makes several of these.
+  // cppcheck-suppress uninitMemberVarPrivate
+  char bytes_[kCapacity];
   std::size_t length_ = 0;
   bool full_ = false;
 };
