@@ -8,6 +8,7 @@
  *   floor --testlib input output answer [report] the report file and standard error
  *   floor --cms input output answer              the score on standard output, standard error
  *   floor --ejudge input output answer           standard error; 0 or 5
+ *   floor --pc2 input output answer result       PC^2's XML result file; 0
  * It does none of the checker's other work (no size probe, no directory test, no test of the
  * report file against the judged ones, no conversion of the text), so it is a little faster than
  * any correct checker can be. */
@@ -69,7 +70,7 @@ static int WriteFile(const char* name, const char* text) {
   return close(file) == 0 && written;
 }
 
-enum Convention { Native, Package, Testlib, Cms, Ejudge };
+enum Convention { Native, Package, Testlib, Cms, Ejudge, Pc2 };
 
 /* Hands the verdict over; returns the exit status. */
 static int Deliver(enum Convention convention, int accepted, const char* report) {
@@ -99,6 +100,14 @@ static int Deliver(enum Convention convention, int accepted, const char* report)
     case Ejudge:
       if (!Write(2, message)) return 6;
       return accepted ? 0 : 5;
+    case Pc2:
+      if (report == NULL) return 1;
+      return WriteFile(report, accepted ? "<?xml version=\"1.0\"?>\n<result outcome=\"accepted\">"
+                                          "ok</result>\n"
+                                        : "<?xml version=\"1.0\"?>\n<result outcome=\"No - Wrong "
+                                          "Answer\">WA</result>\n")
+                 ? 0
+                 : 1;
     case Native:
       break;
   }
@@ -110,9 +119,9 @@ static int Deliver(enum Convention convention, int accepted, const char* report)
 }
 
 int main(int argc, char** argv) {
-  static const char* const kNames[] = {"", "--package", "--testlib", "--cms", "--ejudge"};
+  static const char* const kNames[] = {"", "--package", "--testlib", "--cms", "--ejudge", "--pc2"};
   enum Convention convention = Native;
-  for (int i = Package; argc > 1 && i <= Ejudge; ++i) {
+  for (int i = Package; argc > 1 && i <= Pc2; ++i) {
     if (strcmp(argv[1], kNames[i]) == 0) convention = (enum Convention)i;
   }
   if (convention != Native) {

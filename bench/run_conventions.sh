@@ -2,10 +2,10 @@
 # Each executable called the way its judging system calls it, on a typical test (answer 12.5004,
 # output 12.5), against the floor (bench/floor.c) handing the verdict over the same way: the
 # result file; judgemessage.txt, standard error and the output on standard input; the report
-# file and standard error; the score on standard output; standard error alone. The executables
-# are those build/bench/programs.txt lists, each with its floor, all interleaved in one run, each
-# executable's ratios against its own floor. Then the 1 GiB blank tail, through checker-package
-# from a file and from a pipe among the rest (bench/run_scan.sh).
+# file and standard error; the score on standard output; standard error alone; PC^2's result
+# file. The executables are those build/bench/programs.txt lists, each with its floor, all
+# interleaved in one run, each executable's ratios against its own floor. Then the 1 GiB blank
+# tail, through checker-package from a file and from a pipe among the rest (bench/run_scan.sh).
 #   bench/run_conventions.sh [rounds] [tail rounds] [MiB]    (default 2001, 31, 1024)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,6 +30,7 @@ declare -A floor_arguments=(
   [testlib]="--testlib,$in,$out,$ans,$dir/t0"
   [cms]="--cms,$in,$out,$ans"
   [ejudge]="--ejudge,$in,$out,$ans"
+  [pc2]="--pc2,$in,$out,$ans,$dir/p0"
 )
 declare -A arguments=(
   [native]="$in,$out,$ans,$dir/r1"
@@ -37,6 +38,7 @@ declare -A arguments=(
   [testlib]="$in,$out,$ans,$dir/t1"
   [cms]="$in,$ans,$out"
   [ejudge]="$in,$out,$ans"
+  [pc2]="$in,$out,$ans,$dir/p1,-pc2"
 )
 declare -A output_on_stdin=([package]=1)
 
@@ -58,7 +60,8 @@ done <build/bench/programs.txt
 echo "== each convention on a typical test"
 "$bin/latency" --rounds "$rounds" "${commands[@]}"
 grep -q 'Result Number = 0' "$dir/r1" && grep -q '^ok: ' "$dir/feedback1/judgemessage.txt" &&
-  grep -q '^expected 12.5004, found 12.5, difference ' "$dir/t1" || {
+  grep -q '^expected 12.5004, found 12.5, difference ' "$dir/t1" &&
+  grep -q 'outcome="accepted"' "$dir/p1" || {
   echo "an executable did not accept the output" >&2
   exit 1
 }
