@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "framework/short_string.h"
 #include "platform/extended.h"
@@ -16,9 +17,21 @@ namespace checker {
 
 class Reason {
  public:
-  static constexpr std::size_t kCapacity = 4096;
+  static constexpr std::size_t kCapacity = 1024;
   // A quoted line shows at most this many of its bytes, then "...".
   static constexpr std::size_t kQuotedBytes = 60;
+
+  Reason() = default;
+  // Copies take the text alone, not the whole capacity.
+  Reason(const Reason& other) { *this = other; }
+  Reason& operator=(const Reason& other) {
+    if (this != &other) {
+      length_ = other.length_;
+      full_ = other.full_;
+      std::memcpy(text_, other.text_, length_);
+    }
+    return *this;
+  }
 
   // The program's own words: text of the source, in ASCII or UTF-8.
   void Add(const char* words);
@@ -61,11 +74,12 @@ class Reason {
   // The line from its first non-blank, cut as AddQuotedLine says; true when it was cut.
   bool PutLine(const ShortString& line);
 
-  // Not zeroed: only the first length_ bytes are ever read, and a run makes several of these.
-  // cppcheck-suppress uninitMemberVarPrivate
-  char text_[kCapacity];
+  // The length first and the text not zeroed: a reason touches only the memory it fills, where
+  // a run makes several of these on its stack.
   std::uint16_t length_ = 0;
   bool full_ = false;
+  // cppcheck-suppress uninitMemberVarPrivate
+  char text_[kCapacity];
 };
 
 }  // namespace checker

@@ -15,7 +15,7 @@ namespace checker {
 // piece after it, so a character or an escape is never cut.
 class ReportText {
  public:
-  static constexpr std::size_t kCapacity = 32768;
+  static constexpr std::size_t kCapacity = 8192;
 
   void Append(const char* bytes, std::size_t count);
   void Append(const char* text) { Append(text, std::strlen(text)); }
@@ -27,11 +27,12 @@ class ReportText {
   std::size_t Length() const { return length_; }
 
  private:
-  // Not zeroed: only the first length_ bytes are ever read, and a run makes several of these.
-  // cppcheck-suppress uninitMemberVarPrivate
-  char bytes_[kCapacity];
+  // The length first and the bytes not zeroed: a text touches only the memory it fills, where
+  // a run makes several of these on its stack.
   std::size_t length_ = 0;
   bool full_ = false;
+  // cppcheck-suppress uninitMemberVarPrivate
+  char bytes_[kCapacity];
 };
 
 // The three judged files as the system knows them (input, output, answer), for the report files
