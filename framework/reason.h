@@ -21,8 +21,10 @@ class Reason {
   // A quoted line shows at most this many of its bytes, then "...".
   static constexpr std::size_t kQuotedBytes = 60;
 
+  // cppcheck-suppress uninitMemberVar
   Reason() = default;
   // Copies take the text alone, not the whole capacity.
+  // cppcheck-suppress uninitMemberVar
   Reason(const Reason& other) { *this = other; }
   Reason& operator=(const Reason& other) {
     if (this != &other) {
