@@ -154,19 +154,16 @@ bool StartedByEjudge() {
 // testlib's answer to --help: what the program is and how it is called, on standard error, and
 // the exit status of a failure; nothing is opened, judged or written.
 [[noreturn]] void ShowHelp(const char* program) {
-  const char* name = program != nullptr ? program : "";
-  for (const char* p = name; *p != '\0'; ++p) {
-    if (*p == '/' || *p == '\\') name = p + 1;
-  }
-  ReportText text;
-  text.Append(name);
-  text.Append(
+  const char* name = ProgramName(program);
+  Reason help;  // the name quoted as every name on the jury's channels
+  help.AddBareName(name);
+  help.Add(
       ": a contest checker in testlib's convention: exit status 0 ok, 1 wrong answer, 2 "
       "presentation error, 3 a failure of the check\nusage: ");
-  text.Append(name);
-  text.Append(kUsageParameters);
-  text.Append('\n');
-  WriteStandardError(text.Data(), text.Length());
+  help.AddBareName(name);
+  help.Add(kUsageParameters);
+  help.Add("\n");
+  WriteStandardError(help.Data(), help.Length());
   Terminate(kFail);
 }
 
