@@ -15,6 +15,7 @@
 #include "convention/jury_message.h"
 #include "convention/pc2_judgement.h"
 #include "framework/convention.h"
+#include "framework/verdict_texts.h"
 
 namespace checker {
 
@@ -45,8 +46,15 @@ bool FeedbackPath(const char* feedbackDirectory, const char* name, char (&path)[
   return true;
 }
 
-bool JudgeMessagePath(const char* feedbackDirectory, char (&path)[8192]) {
-  return FeedbackPath(feedbackDirectory, kJudgeMessage, path);
+// The failure of the check that no file can be named in the feedback directory: its name is
+// empty, or the path is too long.
+Verdict CannotNameReport(const char* feedbackDirectory) {
+  Reason reason;
+  reason.Add("cannot write the report file ");
+  reason.AddName(feedbackDirectory);
+  reason.Add(feedbackDirectory[0] == '\0' ? ": the feedback directory's name is empty"
+                                          : ": the path is too long");
+  return FailureVerdict(messages::kCannotWriteResult + ShortString(feedbackDirectory), reason);
 }
 
 // Writes the text to the feedback file as judgemessage.txt is written; false, with the verdict
@@ -58,7 +66,8 @@ bool WriteFeedback(const char* feedbackDirectory, const char* name, const Report
   ReportFailure failure;
   if (named && WriteReport(path, text, judged, Links::Refused, &failure)) return true;
   ReportOnStandardError(verdict);
-  ReportOnStandardError(CannotWriteReport(named ? path : feedbackDirectory, failure));
+  ReportOnStandardError(named ? CannotWriteReport(path, failure)
+                              : CannotNameReport(feedbackDirectory));
   return false;
 }
 
@@ -138,13 +147,14 @@ int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
   AppendJuryMessage(verdict, true, "\n", &message);
   message.Append('\n');
   static char path[8192];
-  const bool named = JudgeMessagePath(feedbackDirectory, path);
+  const bool named = FeedbackPath(feedbackDirectory, kJudgeMessage, path);
   // The judge keeps standard error beside judgemessage.txt: the message goes there only when the
   // file cannot take it, the verdict first.
   ReportFailure failure;
   if (!named || !WriteReport(path, message, judged, Links::Refused, &failure)) {
     ReportOnStandardError(verdict);
-    ReportOnStandardError(CannotWriteReport(named ? path : feedbackDirectory, failure));
+    ReportOnStandardError(named ? CannotWriteReport(path, failure)
+                                : CannotNameReport(feedbackDirectory));
     return kJudgeError;
   }
   switch (verdict.kind) {

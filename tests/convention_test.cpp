@@ -802,7 +802,7 @@ TEST(FeedbackDirectory, MissingOrReadOnlyIsAJudgeError) {
       {missing, "'" + missing + "/judgemessage.txt': No such file or directory"},
       {readOnly, "'" + readOnly + "/judgemessage.txt': Permission denied"},
       {missing + "/", "'" + missing + "/judgemessage.txt': No such file or directory"},
-      {"", "''"}};
+      {"", "'': the feedback directory's name is empty"}};
   for (const auto& [directory, named] : rows) {
     SCOPED_TRACE(directory);
     RunOptions options = JudgeCall(Convention::Package, c, PACKAGE_PATH);
