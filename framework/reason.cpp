@@ -75,22 +75,23 @@ void Reason::PutQuoted(const char* bytes, std::size_t count) {
   }
 }
 
-bool Reason::PutLine(const ShortString& line) {
-  const char* bytes = line.Data();
-  const std::size_t length = line.Length();
-  std::size_t start = 0;
-  while (start < length && bytes[start] == ' ') ++start;
-  // The cut falls before the first character that would end past the limit, and an ill-formed
-  // byte counts as a character of its own.
-  std::size_t end = start;
-  while (end < length) {
-    std::size_t size = DecodeUtf8(bytes + end, length - end).length;
+bool Reason::PutCut(const char* bytes, std::size_t count, std::size_t most) {
+  // An ill-formed byte counts as a character of its own.
+  std::size_t end = 0;
+  while (end < count) {
+    std::size_t size = DecodeUtf8(bytes + end, count - end).length;
     if (size == 0) size = 1;
-    if (end + size - start > kQuotedBytes) break;
+    if (end + size > most) break;
     end += size;
   }
-  PutQuoted(bytes + start, end - start);
-  return end < length;
+  PutQuoted(bytes, end);
+  return end < count;
+}
+
+bool Reason::PutLine(const ShortString& line) {
+  std::size_t start = 0;
+  while (start < line.Length() && line[start] == ' ') ++start;
+  return PutCut(line.Data() + start, line.Length() - start, kQuotedBytes);
 }
 
 void Reason::Add(const char* words) {
@@ -120,12 +121,13 @@ void Reason::AddLineAsWritten(const ShortString& line) {
 
 void Reason::AddName(const char* name) {
   Put("'", 1);
-  AddBareName(name);
+  const bool cut = name != nullptr && PutCut(name, std::strlen(name), kNameBytes);
   Put("'", 1);
+  if (cut) Put(kCut);
 }
 
 void Reason::AddBareName(const char* name) {
-  if (name != nullptr) PutQuoted(name, std::strlen(name));
+  if (name != nullptr && PutCut(name, std::strlen(name), kNameBytes)) Put(kCut);
 }
 
 void Reason::AddByte(unsigned char byte) {

@@ -20,6 +20,8 @@ class Reason {
   static constexpr std::size_t kCapacity = 1024;
   // A quoted line shows at most this many of its bytes, then "...".
   static constexpr std::size_t kQuotedBytes = 60;
+  // A name shows at most this many of its bytes, then "...", so that what follows it is shown.
+  static constexpr std::size_t kNameBytes = 255;
 
   // cppcheck-suppress uninitMemberVar
   Reason() = default;
@@ -46,7 +48,8 @@ class Reason {
   void AddQuotedLine(const ShortString& line);
   // The same without the quotes: a line that is a number, its digits and signs as written.
   void AddLineAsWritten(const ShortString& line);
-  // A name (a judged file's, a report's) in single quotes, whole, quoted by the same rule.
+  // A name (a judged file's, a report's) in single quotes, quoted by the same rule, cut after
+  // kNameBytes of its bytes (never inside a character) with "..." after the closing quote.
   void AddName(const char* name);
   // The same without the quotes: the program's name in the usage line.
   void AddBareName(const char* name);
@@ -73,6 +76,9 @@ class Reason {
   // control, DEL and every byte of an ill-formed sequence, \uNNNN for a C1 control and a
   // bidirectional or line-breaking control.
   void PutQuoted(const char* bytes, std::size_t count);
+  // The bytes, at most `most` of them, cut before the first character that would end past
+  // them; true when they were cut.
+  bool PutCut(const char* bytes, std::size_t count, std::size_t most);
   // The line from its first non-blank, cut as AddQuotedLine says; true when it was cut.
   bool PutLine(const ShortString& line);
 

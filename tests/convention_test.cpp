@@ -802,7 +802,8 @@ TEST(FeedbackDirectory, MissingOrReadOnlyIsAJudgeError) {
       {missing, "'" + missing + "/judgemessage.txt': No such file or directory"},
       {readOnly, "'" + readOnly + "/judgemessage.txt': Permission denied"},
       {missing + "/", "'" + missing + "/judgemessage.txt': No such file or directory"},
-      {"", "'': the feedback directory's name is empty"}};
+      {"", "'': the feedback directory's name is empty"},
+      {std::string(9000, 'd'), "'" + std::string(255, 'd') + "'...: the path is too long"}};
   for (const auto& [directory, named] : rows) {
     SCOPED_TRACE(directory);
     RunOptions options = JudgeCall(Convention::Package, c, PACKAGE_PATH);
