@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 namespace {
@@ -161,6 +162,67 @@ TEST(ChannelRules, XmlReport) {
   };
   for (const auto& c : bad) {
     const Fault fault = channel_rules::XmlReport(c.text);
+    ASSERT_TRUE(fault) << c.text;
+    EXPECT_STREQ(fault.what, c.what) << c.text;
+    EXPECT_EQ(fault.offset, c.offset) << c.text;
+  }
+}
+
+// PC^2's result in UTF-8: the same grammar, strict UTF-8 for the characters, and what a parser
+// hands over (references replaced, line ends normalized, blanks in attribute values).
+TEST(ChannelRules, XmlReportInUtf8) {
+  using channel_rules::XmlElement;
+  using channel_rules::XmlEncoding;
+  constexpr std::string_view kStart = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  const auto xml = [&](std::string_view rest) { return std::string(kStart) + std::string(rest); };
+  const struct {
+    std::string text;
+    std::string_view outcome;
+    std::string_view security;
+    std::string_view message;
+  } good[] = {
+      {xml("<result outcome=\"accepted\" security=\"r&amp;&#10;s\">ok</result>\n"), "accepted",
+       "r&\ns", "ok"},
+      {xml("<result outcome=\"No - Wrong Answer\" security=\"a\tb\r\nc\">"
+           "x &lt;&#x44;&#1076;\xD0\xB4 \xF0\x9F\x98\x80\r\ny\rz</result>"),
+       "No - Wrong Answer", "a b c", "x <D\xD0\xB4\xD0\xB4 \xF0\x9F\x98\x80\ny\nz"},
+  };
+  for (const auto& c : good) {
+    XmlElement element;
+    const Fault fault = channel_rules::XmlReport(c.text, XmlEncoding::Utf8, &element);
+    ASSERT_FALSE(fault) << c.text << ": " << fault.what << " at " << fault.offset;
+    ASSERT_NE(element.Attribute("outcome"), nullptr) << c.text;
+    EXPECT_EQ(*element.Attribute("outcome"), c.outcome) << c.text;
+    ASSERT_NE(element.Attribute("security"), nullptr) << c.text;
+    EXPECT_EQ(*element.Attribute("security"), c.security) << c.text;
+    EXPECT_EQ(element.Attribute("points"), nullptr) << c.text;
+    EXPECT_EQ(element.text, c.message) << c.text;
+  }
+  const std::size_t at = kStart.size();
+  const struct {
+    std::string text;
+    const char* what;
+    std::size_t offset;
+  } bad[] = {
+      {xml("<result outcome=\"a\"></result>").replace(30, 5, "utf-8"), "no UTF-8 declaration", 0},
+      {R"(<?xml version="1.0" encoding="windows-1251"?><result outcome="a"/>)",
+       "no UTF-8 declaration", 0},
+      {xml("<result outcome=\"a\">1 < 2</result>"), "a raw '<' in the text", at + 22},
+      {xml("<result outcome=\"a<\"/>"), "a raw '<' in the text", at + 18},
+      {xml("<result outcome=\"a\">&nbsp;</result>"), "a '&' that starts no reference", at + 20},
+      {xml("<result outcome=\"a\">&amp</result>"), "a '&' that starts no reference", at + 20},
+      {xml("<result outcome=\"a\">&#xD800;</result>"), "a reference to no character", at + 20},
+      {xml("<result outcome=\"a\">x\xC0\xBC</result>"), "an overlong form", at + 21},
+      {xml("<result outcome=\"a\">\xED\xA0\x80</result>"), "a surrogate", at + 20},
+      {xml("<result outcome=\"a\">\xD0</result>"), "a truncated sequence", at + 20},
+      {xml("<result outcome=\"\x98\"/>"), "a lone continuation byte", at + 17},
+      {xml("<result outcome=\"a\">\xEF\xBF\xBE</result>"), "a character XML does not allow",
+       at + 20},
+      {xml("<result outcome=\"a\">a\x1B[31m</result>"), "a control byte", at + 21},
+      {xml("<result outcome=\"a\x7F\x01\"/>"), "a control byte", at + 19},
+  };
+  for (const auto& c : bad) {
+    const Fault fault = channel_rules::XmlReport(c.text, XmlEncoding::Utf8);
     ASSERT_TRUE(fault) << c.text;
     EXPECT_STREQ(fault.what, c.what) << c.text;
     EXPECT_EQ(fault.offset, c.offset) << c.text;

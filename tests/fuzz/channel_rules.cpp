@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <string>
+#include <utility>
 
 namespace channel_rules {
 
@@ -95,15 +97,30 @@ bool IsXmlCharacter(std::uint32_t c) {
          (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
+void AppendUtf8(std::uint32_t c, std::string* out) {
+  if (c < 0x80) {
+    *out += static_cast<char>(c);
+    return;
+  }
+  const int continuations = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+  constexpr unsigned char kLead[] = {0, 0xC0, 0xE0, 0xF0};
+  *out += static_cast<char>(kLead[continuations] | c >> (6 * continuations));
+  for (int i = continuations - 1; i >= 0; --i) {
+    *out += static_cast<char>(0x80 | ((c >> (6 * i)) & 0x3F));
+  }
+}
+
 // A reference at `xml[*at]` (which holds '&'): one of the five named entities or a numeric
-// reference to a character XML allows; `*at` moved past it.
-Fault Reference(std::string_view xml, std::size_t* at) {
+// reference to a character XML allows, its character appended to `out`; `*at` moved past it.
+Fault Reference(std::string_view xml, std::size_t* at, std::string* out) {
   const std::size_t start = *at;
   constexpr std::string_view kNamed[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"};
+  constexpr char kReplaced[] = {'&', '<', '>', '"', '\''};
   const std::string_view* named =
       std::find_if(std::begin(kNamed), std::end(kNamed),
                    [&](std::string_view entity) { return StartsWith(xml.substr(start), entity); });
   if (named != std::end(kNamed)) {
+    *out += kReplaced[named - std::begin(kNamed)];
     *at = start + named->size();
     return {};
   }
@@ -132,20 +149,35 @@ Fault Reference(std::string_view xml, std::size_t* at) {
   }
   if (i >= xml.size() || digits == 0) return bad;
   if (!IsXmlCharacter(value)) return {"a reference to no character", start};
+  AppendUtf8(value, out);
   *at = i + 1;
   return {};
 }
 
-// One byte of character data in windows-1251 at `xml[*at]`, or a reference; `*at` moved past it.
-Fault CharacterData(std::string_view xml, std::size_t* at) {
+// One character of character data in `encoding` at `xml[*at]`, or a reference, appended to `out`
+// as an XML processor passes it on (in an attribute value when `attribute`); `*at` moved past it.
+Fault CharacterData(std::string_view xml, XmlEncoding encoding, bool attribute, std::size_t* at,
+                    std::string* out) {
   const std::size_t i = *at;
   const auto c = static_cast<unsigned char>(xml[i]);
-  if (c == '&') return Reference(xml, at);
+  if (c == '&') return Reference(xml, at, out);
   if (c == '<') return {"a raw '<' in the text", i};
   if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return {"a control byte", i};
-  if (c == 0x98) return {"a byte that windows-1251 does not define", i};
   if (StartsWith(xml.substr(i), "]]>")) return {"']]>' in the text", i};
-  *at = i + 1;
+  if (c == '\r' || c == '\n' || c == '\t') {
+    *at = i + (c == '\r' && i + 1 < xml.size() && xml[i + 1] == '\n' ? 2 : 1);
+    *out += attribute ? ' ' : c == '\t' ? '\t' : '\n';
+    return {};
+  }
+  if (encoding == XmlEncoding::Windows1251) {
+    if (c == 0x98) return {"a byte that windows-1251 does not define", i};
+    *at = i + 1;
+  } else {
+    std::uint32_t point = 0;
+    if (const Fault fault = DecodeUtf8(xml, at, &point)) return fault;
+    if (!IsXmlCharacter(point)) return {"a character XML does not allow", i};
+  }
+  out->append(xml.substr(i, *at - i));
   return {};
 }
 
@@ -206,9 +238,25 @@ Fault CmsScore(std::string_view bytes) {
   return {};
 }
 
+const std::string* XmlElement::Attribute(std::string_view name) const {
+  for (const auto& [attributeName, value] : attributes) {
+    if (attributeName == name) return &value;
+  }
+  return nullptr;
+}
+
 Fault XmlReport(std::string_view xml) {
-  constexpr std::string_view kDeclaration = R"(<?xml version="1.0" encoding="windows-1251"?>)";
-  if (!StartsWith(xml, kDeclaration)) return {"no windows-1251 declaration", 0};
+  return XmlReport(xml, XmlEncoding::Windows1251);
+}
+
+Fault XmlReport(std::string_view xml, XmlEncoding encoding, XmlElement* element) {
+  const bool utf8 = encoding == XmlEncoding::Utf8;
+  const std::string_view kDeclaration = utf8 ? R"(<?xml version="1.0" encoding="UTF-8"?>)"
+                                             : R"(<?xml version="1.0" encoding="windows-1251"?>)";
+  if (!StartsWith(xml, kDeclaration)) {
+    return {utf8 ? "no UTF-8 declaration" : "no windows-1251 declaration", 0};
+  }
+  XmlElement read;
   std::size_t i = kDeclaration.size();
   const auto skipBlanks = [&] {
     const std::size_t start = i;
@@ -253,9 +301,11 @@ Fault XmlReport(std::string_view xml) {
       return {"an attribute value without quotes", i};
     }
     const char quote = xml[i++];
+    std::string value;
     while (i < xml.size() && xml[i] != quote) {
-      if (const Fault fault = CharacterData(xml, &i)) return fault;
+      if (const Fault fault = CharacterData(xml, encoding, true, &i, &value)) return fault;
     }
+    read.attributes.emplace_back(name, std::move(value));
     if (i >= xml.size()) return {"an unclosed attribute value", i};
     ++i;
   }
@@ -263,7 +313,7 @@ Fault XmlReport(std::string_view xml) {
   if (!empty) {
     constexpr std::string_view kClose = "</result";
     while (i < xml.size() && !StartsWith(xml.substr(i), kClose)) {
-      if (const Fault fault = CharacterData(xml, &i)) return fault;
+      if (const Fault fault = CharacterData(xml, encoding, false, &i, &read.text)) return fault;
     }
     if (i >= xml.size()) return {"an unclosed result element", i};
     i += kClose.size();
@@ -273,6 +323,7 @@ Fault XmlReport(std::string_view xml) {
   }
   skipBlanks();
   if (i != xml.size()) return {"more than blanks after the result element", i};
+  if (element != nullptr) *element = std::move(read);
   return {};
 }
 

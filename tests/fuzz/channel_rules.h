@@ -1,10 +1,14 @@
 // The rules the judges' channels must keep, checked on the bytes a run wrote there: the jury's
 // text (judgemessage.txt, ejudge's and testlib's standard error), CMS's standard error and score,
-// and testlib's XML report. Shared by the fuzz target over the jury's channels and its unit test.
+// testlib's XML report and PC^2's XML result. Shared by the fuzz target over the jury's channels
+// and its unit test.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace channel_rules {
 
@@ -34,11 +38,30 @@ Fault CmsStandardError(std::string_view bytes);
 // digits).
 Fault CmsScore(std::string_view bytes);
 
-// testlib's XML report, well-formed as its declaration says: the declaration of version 1.0 in
-// windows-1251, one result element (no children) with quoted attributes among them the outcome,
+// The encodings the judges' XML files declare: testlib's windows-1251, PC^2's UTF-8.
+enum class XmlEncoding { Windows1251, Utf8 };
+
+// The result element as an XML processor hands it over: each attribute's name and value, and the
+// text, with references replaced (as UTF-8), line ends normalized to LF and, in attribute values,
+// TAB, LF and CR to a blank. Other bytes stay as they are.
+struct XmlElement {
+  std::vector<std::pair<std::string, std::string>> attributes;
+  std::string text;
+
+  // The attribute's value, or null when the element has none of that name.
+  const std::string* Attribute(std::string_view name) const;
+};
+
+// An XML report well-formed as its declaration says: the declaration of version 1.0 in
+// `encoding`, one result element (no children) with quoted attributes among them the outcome,
 // text and attribute values holding no raw '<' and no '&' but the five named entities and
-// numeric references to characters, no byte below 0x20 but TAB, LF and CR, and only bytes that
-// windows-1251 defines (all but 0x98); blanks alone after the element.
-Fault XmlReport(std::string_view bytes);
+// numeric references to characters, no byte below 0x20 but TAB, LF and CR, and only characters
+// the encoding defines (windows-1251: all bytes but 0x98; UTF-8: strict UTF-8 without U+FFFE and
+// U+FFFF); blanks alone after the element. Where it is well-formed and `element` is not null,
+// `*element` is what it holds.
+Fault XmlReport(std::string_view xml, XmlEncoding encoding, XmlElement* element = nullptr);
+
+// testlib's XML report: XmlReport in windows-1251.
+Fault XmlReport(std::string_view xml);
 
 }  // namespace channel_rules

@@ -14,6 +14,7 @@ CHECKER_RENAMED_CONVENTION(Package)
 CHECKER_RENAMED_CONVENTION(Testlib)
 CHECKER_RENAMED_CONVENTION(Cms)
 CHECKER_RENAMED_CONVENTION(Ejudge)
+CHECKER_RENAMED_CONVENTION(Pc2)
 #undef CHECKER_RENAMED_CONVENTION
 
 // The usage message is the same for all: the harness always gives a command line the
@@ -34,6 +35,8 @@ bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
       return TestlibReadInvocation(line, invocation);
     case JudgeConvention::Cms:
       return CmsReadInvocation(line, invocation);
+    case JudgeConvention::Pc2:
+      return Pc2ReadInvocation(line, invocation);
     case JudgeConvention::Ejudge:
       break;
   }
@@ -49,6 +52,8 @@ int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
       return TestlibDeliverVerdict(invocation, verdict, judged);
     case JudgeConvention::Cms:
       return CmsDeliverVerdict(invocation, verdict, judged);
+    case JudgeConvention::Pc2:
+      return Pc2DeliverVerdict(invocation, verdict, judged);
     case JudgeConvention::Ejudge:
       break;
   }

@@ -1,9 +1,12 @@
 // The judges' channels fed arbitrary first lines and hostile file names. Each input is judged in
-// this process, on real files in a scratch directory, by the package convention, testlib's (with
-// no report, a plain report and the -appes XML report), CMS's and ejudge's in turn, and every
-// channel the judge reads must keep its rule (channel_rules.h): judgemessage.txt and standard
-// error of the package convention, standard error and the plain report of testlib, and ejudge's
-// standard error hold the jury's text; testlib's XML report is well-formed; CMS's standard error
+// this process, on real files in a scratch directory, by the package convention (plain and with
+// PC^2's CLICS settings), testlib's (with no report, a plain report and the -appes XML report),
+// CMS's, ejudge's and PC^2's in turn, and every channel the judge reads must keep its rule
+// (channel_rules.h): judgemessage.txt (and judgementdetails.txt for PC^2) and standard error of
+// the package convention, standard error and the plain report of testlib, ejudge's standard error
+// and PC^2's standard error and result text hold the jury's text; testlib's XML report is
+// well-formed in windows-1251 and PC^2's result in UTF-8, PC^2's outcome and judgement.txt name
+// one of its default judgements and its security is the result file's name; CMS's standard error
 // holds only its two kinds of line and its standard output one score. Exit statuses stay among
 // each convention's own.
 //
@@ -13,7 +16,8 @@
 //   flags: bit 0 no output file, bit 1 no answer file, bit 2 the report and the feedback directory
 //          under a directory that does not exist, bit 3 ejudge as a scoring checker, bit 4 the
 //          answer's first line and bit 5 the output's made longer than 255 characters, bit 6 CMS
-//          given its fourth argument
+//          given its fourth argument, bit 7 PC^2's conventions given a reject.ini that does not
+//          exist (a failure of the check, which names it)
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -194,6 +198,25 @@ Outcome Judge(JudgeConvention convention, std::vector<std::string> arguments) {
   return outcome;
 }
 
+// Whether an XML processor reads the name back as it is from the product's escaping: strict UTF-8
+// of characters XML holds, without the controls the product writes as '?' (all below U+0020 but
+// TAB, LF and CR, and U+007F).
+bool FaithfulInXml(std::string_view name) {
+  if (channel_rules::StrictUtf8(name)) return false;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\t' && c != '\n' && c != '\r') || byte == 0x7F) return false;
+  }
+  return name.find("\xEF\xBF\xBE") == std::string_view::npos &&
+         name.find("\xEF\xBF\xBF") == std::string_view::npos;
+}
+
+// PC^2's default judgements, as a validator must name them.
+bool IsPc2Judgement(std::string_view name) {
+  return name == "accepted" || name == "No - Wrong Answer" || name == "No - Output Format Error" ||
+         name == "No - Other - Contact Staff";
+}
+
 void ExpectStatus(const Outcome& outcome, std::initializer_list<int> statuses, const char* judge) {
   if (std::find(statuses.begin(), statuses.end(), outcome.status) != statuses.end()) return;
   std::fprintf(stderr, "jury_channels: %s exited with %d\n", judge, outcome.status);
@@ -225,6 +248,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string feedback = unwritable ? missing : directory + "/feedback" + fragment;
   const std::string judgeMessage = feedback + "/judgemessage.txt";
   const std::string report = unwritable ? missing + "/report" : directory + "/report" + fragment;
+  const bool rejectIni = (flags & 128) != 0;
+  const std::string pc2Setting =
+      rejectIni ? "--reject-ini=" + directory + "/reject" + fragment : std::string("--pc2");
   WriteFile(input, "");
   if ((flags & 1) == 0) WriteFile(outputFile, output);
   if ((flags & 2) == 0) WriteFile(answerFile, answer);
@@ -258,6 +284,49 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (ReadFile(judgeMessage, &file)) {
     Expect(channel_rules::JuryText(file), "checker-package", "judgemessage.txt", file);
     unlink(judgeMessage.c_str());
+  }
+
+  // PC^2's CLICS interface: the judgement's name in judgement.txt, the message in
+  // judgemessage.txt and judgementdetails.txt, exit 42 for "accepted" alone. Without its
+  // reject.ini the check fails, which PC^2 is told as the contact-staff judgement.
+  if (dup2(scratch.standardInput, STDIN_FILENO) != STDIN_FILENO ||
+      lseek(STDIN_FILENO, 0, SEEK_SET) != 0) {
+    Fail("cannot give the output on standard input");
+  }
+  const Outcome clics =
+      Judge(JudgeConvention::Package, {"checker-package", input, answerFile, feedback, pc2Setting});
+  if (dup2(scratch.devNull, STDIN_FILENO) != STDIN_FILENO) Fail("cannot put back standard input");
+  if (unwritable) {
+    ExpectStatus(clics, {1}, "checker-package for PC^2");
+  } else if (rejectIni) {
+    ExpectStatus(clics, {43}, "checker-package for PC^2");
+  } else {
+    ExpectStatus(clics, {42, 43}, "checker-package for PC^2");
+  }
+  Expect(channel_rules::JuryText(clics.error), "checker-package for PC^2", "standard error",
+         clics.error);
+  for (const char* name : {"judgemessage.txt", "judgementdetails.txt"}) {
+    const std::string path = feedback + "/" + name;
+    if (ReadFile(path, &file)) {
+      Expect(channel_rules::JuryText(file), "checker-package for PC^2", name, file);
+      unlink(path.c_str());
+    }
+  }
+  const std::string judgement = feedback + "/judgement.txt";
+  if (ReadFile(judgement, &file)) {
+    const std::string_view name = std::string_view(file).substr(0, file.size() - 1);
+    if (file.empty() || file.back() != '\n' || !IsPc2Judgement(name) ||
+        (rejectIni && name != "No - Other - Contact Staff") ||
+        ((name == "accepted") != (clics.status == 42))) {
+      std::fprintf(stderr,
+                   "jury_channels: checker-package for PC^2 exited with %d, judgement.txt:\n%s\n",
+                   clics.status, Escaped(file).c_str());
+      ++faults;
+    }
+    unlink(judgement.c_str());
+  } else if (!unwritable) {
+    std::fprintf(stderr, "jury_channels: checker-package for PC^2 wrote no judgement.txt\n");
+    ++faults;
   }
 
   const Outcome testlib =
@@ -296,6 +365,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Judge(JudgeConvention::Ejudge, {"checker-ejudge", input, outputFile, answerFile});
   ExpectStatus(ejudge, {0, 4, 5, 6}, "checker-ejudge");
   Expect(channel_rules::JuryText(ejudge.error), "checker-ejudge", "standard error", ejudge.error);
+
+  // PC^2's validator interface: the verdict in the XML result file alone, its outcome a default
+  // judgement with the security PC^2 checks; without its reject.ini the contest's contact-staff
+  // name is unknown, so the outcome is none of them and security is left out.
+  std::vector<std::string> pc2Arguments = {"checker-pc2", input,  outputFile,
+                                           answerFile,    report, "-pc2"};
+  if (rejectIni) pc2Arguments.push_back(pc2Setting);
+  const Outcome pc2 = Judge(JudgeConvention::Pc2, pc2Arguments);
+  ExpectStatus(pc2, {unwritable ? 1 : 0}, "checker-pc2");
+  Expect(channel_rules::JuryText(pc2.error), "checker-pc2", "standard error", pc2.error);
+  if (ReadFile(report, &file)) {
+    channel_rules::XmlElement result;
+    const channel_rules::Fault fault =
+        channel_rules::XmlReport(file, channel_rules::XmlEncoding::Utf8, &result);
+    Expect(fault, "checker-pc2", "the XML result", file);
+    const std::string* outcome = result.Attribute("outcome");
+    const std::string* security = result.Attribute("security");
+    if (!fault && (outcome == nullptr || IsPc2Judgement(*outcome) == rejectIni ||
+                   (security != nullptr) == rejectIni ||
+                   (security != nullptr && FaithfulInXml(report) && *security != report))) {
+      std::fprintf(stderr,
+                   "jury_channels: checker-pc2, the XML result's outcome or security:\n%s\n",
+                   Escaped(file).c_str());
+      ++faults;
+    }
+    if (!fault) {
+      Expect(channel_rules::JuryText(result.text), "checker-pc2", "the XML result's text",
+             result.text);
+    }
+    unlink(report.c_str());
+  } else if (!unwritable) {
+    std::fprintf(stderr, "jury_channels: checker-pc2 wrote no result file\n");
+    ++faults;
+  }
 
   if (LowestFreeDescriptor() != freeBefore) Fail("a descriptor was left open");
   if (faults != 0) Fail("the channels above break their rules");
