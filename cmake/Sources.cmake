@@ -22,10 +22,14 @@ set(CHECKER_PORTABLE_SOURCES
 )
 set(CHECKER_CHECK_SOURCES check/number_parser.cpp)
 set(CHECKER_JURY_SOURCES convention/jury_message.cpp)
-# CHECKER_SOURCES_<name>: what a convention shares with another one alone (PC^2's judgement names,
-# for the PC2 interface's executable and the problem package's CLICS interface).
+# CHECKER_SOURCES_<name>: what a convention shares with another one alone: PC^2's judgement names,
+# for the PC2 interface's executable and the problem package's CLICS interface; ejudge's argument
+# in the answer's place, for checker-ejudge and checker-testlib, which ejudge starts in its
+# testlib mode.
 set(CHECKER_SOURCES_package convention/pc2_judgement.cpp)
 set(CHECKER_SOURCES_pc2 convention/pc2_judgement.cpp)
+set(CHECKER_SOURCES_testlib convention/ejudge_answer.cpp)
+set(CHECKER_SOURCES_ejudge convention/ejudge_answer.cpp)
 set(CHECKER_SYSTEM_SOURCES
   platform/console
   platform/tone

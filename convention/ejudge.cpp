@@ -13,9 +13,9 @@
 // checker, is this convention.
 #include <cstring>
 
+#include "convention/ejudge_answer.h"
 #include "convention/jury_message.h"
 #include "framework/convention.h"
-#include "platform/file.h"
 
 namespace checker {
 
@@ -58,12 +58,7 @@ ShortString Score(const Verdict& verdict, const char* maximum) {
 
 bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
   if (line.count < 3 || line.count > 6) return false;  // the usage failure, naming use_corr
-  if (IsDirectory(line.arguments[3])) {
-    Reason reason;
-    reason.Add("the problem needs use_corr = 1: the correct answer is the directory ");
-    reason.AddName(line.arguments[3]);
-    Conclude(ShortString("use_corr = 1: ") + line.arguments[3], ResultFailure, reason);
-  }
+  RefuseDirectoryAsAnswer(line.arguments[3]);
   invocation->files = {line.arguments[1], line.arguments[2], line.arguments[3]};
   invocation->scoringChecker = IsSet(EnvironmentValue("EJUDGE_SCORING_CHECKER"));
   invocation->maximumScore = EnvironmentValue("EJUDGE_MAX_SCORE");

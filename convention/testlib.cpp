@@ -16,6 +16,7 @@
 // of its internal error.
 #include <cstring>
 
+#include "convention/ejudge_answer.h"
 #include "convention/jury_message.h"
 #include "framework/convention.h"
 #include "platform/code_page.h"
@@ -190,7 +191,10 @@ bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
   invocation->files = {arguments[0], arguments[1], arguments[2]};
   invocation->failureOnStandardOutput =
       line.arguments[0] != nullptr && Equal(line.arguments[0], kDmojProgram);
-  if (ejudge) return true;  // ejudge's own arguments follow the answer: no report
+  if (ejudge) {  // ejudge's own arguments follow the answer: no report
+    RefuseDirectoryAsAnswer(arguments[2]);
+    return true;
+  }
   if (count == 5 && !Equal(arguments[4], "-appes") && !Equal(arguments[4], "-APPES")) {
     return false;
   }

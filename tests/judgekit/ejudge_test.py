@@ -4,8 +4,8 @@ check log read and the comment made as run_one_test does), through judgekit's ej
 - checker-ejudge on every judging situation (use_corr = 1), the message once in the check log;
 - the argument lists of use_info and use_tgz beside use_corr;
 - use_tgz without use_corr, which puts the test's directory where the answer belongs: a failure
-  of the check naming use_corr, never a verdict against it (an output 0 would match the empty
-  answer a directory reads as);
+  of the check naming use_corr (for checker-testlib in testlib mode too), never a verdict
+  against it (an output 0 would match the empty answer a directory reads as);
 - a scoring checker (EJUDGE_SCORING_CHECKER, EJUDGE_MAX_SCORE): the score on standard output,
   the maximum for an accepted answer and 0 for every rejection;
 - checker-testlib in ejudge's testlib mode on every situation, and with use_info and use_tgz,
@@ -95,6 +95,11 @@ def main():
         suite.expect(f"ejudge testlib mode, checker-testlib: {name}", result,
                      {"status": STATUS[name]})
     check_testlib_mode_arguments(suite, testlib)
+    result = check(suite, testlib, zero, "--testlib-mode", "--use-corr", "0", "--use-tgz")
+    if suite.expect("ejudge testlib mode, use_tgz without use_corr: a failure of the check",
+                    result, {"status": "CF"}):
+        suite.check("ejudge testlib mode, use_tgz without use_corr: the log names use_corr = 1",
+                    "use_corr = 1" in result["log"], repr(result["log"]))
     check_polygon_build(suite, checker)
     suite.finish()
 
