@@ -32,9 +32,8 @@ void AppendForCms(const ReportText& message, ReportText* text) {
     const Utf8Character character = DecodeUtf8(bytes + i, message.Length() - i);
     const std::size_t length = character.length != 0 ? character.length : 1;
     if (character.point >= 0x7F && character.point <= 0xBF) {
-      constexpr char kHex[] = "0123456789ABCDEF";
-      const char escape[6] = {
-          '\\', 'u', '0', '0', kHex[character.point >> 4], kHex[character.point & 15]};
+      char escape[6];
+      UnicodeEscape(character.point, escape);
       text->Append(escape, sizeof escape);
     } else {
       text->Append(bytes + i, length);

@@ -49,6 +49,21 @@ void AppendJuryMessage(const Verdict& verdict, bool withOutcome, const char* sep
   }
 }
 
+const char* XmlEntity(std::uint32_t point) {
+  switch (point) {
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    case '"':
+      return "&quot;";
+    default:
+      return nullptr;
+  }
+}
+
 void ReportOnStandardError(const Verdict& verdict) {
   ReportText text;
   AppendJuryMessage(verdict, true, "\n", &text);

@@ -4,6 +4,8 @@
 // the outcome, the separator between the reason's lines, and the channel's own rules.
 #pragma once
 
+#include <cstdint>
+
 #include "framework/report.h"
 #include "framework/verdict.h"
 
@@ -18,6 +20,10 @@ void AppendOutcome(const Verdict& verdict, ReportText* text);
 // the last. A verdict without a reason gives the outcome alone.
 void AppendJuryMessage(const Verdict& verdict, bool withOutcome, const char* separator,
                        ReportText* text);
+
+// The entity a character is written as in XML text or an attribute value in double quotes
+// (testlib's report, PC^2's result): &amp; &lt; &gt; &quot;, or null for any other.
+const char* XmlEntity(std::uint32_t point);
 
 // Writes the message to standard error, one line each and a line end after the last.
 void ReportOnStandardError(const Verdict& verdict);

@@ -51,19 +51,12 @@ void AppendEscaped(ReportText* text, const char* bytes, std::size_t count) {
       }
       continue;
     }
+    if (const char* entity = XmlEntity(c)) {
+      text->Append(entity);
+      ++i;
+      continue;
+    }
     switch (c) {
-      case '&':
-        text->Append("&amp;");
-        break;
-      case '<':
-        text->Append("&lt;");
-        break;
-      case '>':
-        text->Append("&gt;");
-        break;
-      case '"':
-        text->Append("&quot;");
-        break;
       case '\t':
         text->Append("&#9;");
         break;

@@ -105,14 +105,8 @@ void AppendXml(const Verdict& verdict, ReportText* text) {
     const Utf8Character character = DecodeUtf8(bytes + i, message.Length() - i);
     i += character.length != 0 ? character.length : 1;
     const std::uint32_t point = character.length != 0 ? character.point : '?';
-    if (point == '&') {
-      text->Append("&amp;");
-    } else if (point == '<') {
-      text->Append("&lt;");
-    } else if (point == '>') {
-      text->Append("&gt;");
-    } else if (point == '"') {
-      text->Append("&quot;");
+    if (const char* entity = XmlEntity(point)) {
+      text->Append(entity);
     } else if (point < 32) {
       text->Append('.');
     } else {

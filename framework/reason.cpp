@@ -26,6 +26,12 @@ bool IsHiddenControl(std::uint32_t point) {
 
 }  // namespace
 
+void UnicodeEscape(std::uint32_t point, char (&escape)[6]) {
+  escape[0] = '\\';
+  escape[1] = 'u';
+  for (int i = 0; i < 4; ++i) escape[2 + i] = kHex[point >> (12 - 4 * i) & 15];
+}
+
 void Reason::Put(const char* bytes, std::size_t count) {
   if (full_) return;
   // Room is kept for the mark that says the text was cut.
@@ -63,10 +69,9 @@ void Reason::PutQuoted(const char* bytes, std::size_t count) {
       AddByte(c);
       ++i;
     } else if (IsHiddenControl(character.point)) {
-      const std::uint32_t p = character.point;
-      const char escape[6] = {
-          '\\', 'u', kHex[p >> 12 & 15], kHex[p >> 8 & 15], kHex[p >> 4 & 15], kHex[p & 15]};
-      Put(escape, 6);
+      char escape[6];
+      UnicodeEscape(character.point, escape);
+      Put(escape, sizeof escape);
       i += character.length;
     } else {
       Put(bytes + i, character.length);

@@ -15,6 +15,10 @@
 
 namespace checker {
 
+// The escape \uNNNN of a code point below U+10000, as the jury's texts show a character that a
+// screen or a judge would take for a control.
+void UnicodeEscape(std::uint32_t point, char (&escape)[6]);
+
 class Reason {
  public:
   static constexpr std::size_t kCapacity = 1024;

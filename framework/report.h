@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 
 #include "framework/short_string.h"
-#include "platform/code_page.h"
 #include "platform/file.h"
 #include "platform/report_file.h"
 
@@ -20,8 +20,6 @@ class ReportText {
   void Append(const char* bytes, std::size_t count);
   void Append(const char* text) { Append(text, std::strlen(text)); }
   void Append(char c) { Append(&c, 1); }
-  // Appends code page 866 bytes converted to another character set.
-  void AppendConverted(CharacterSet to, const char* bytes, std::size_t count);
 
   const char* Data() const { return bytes_; }
   std::size_t Length() const { return length_; }

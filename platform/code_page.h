@@ -28,13 +28,19 @@ inline constexpr std::uint16_t kCodePage866High[128] = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x2116, 0x00A4, 0x25A0, 0x00A0,  // F8
 };
 
-// The code page 866 byte of a Unicode code point, or -1 where code page 866 lacks it.
-constexpr int CodePage866ByteOf(std::uint32_t point) {
+// The byte of a Unicode code point in a single-byte set that keeps ASCII and whose characters
+// from 128 on are `high`, or -1 where the set lacks it.
+constexpr int SingleByteOf(const std::uint16_t (&high)[128], std::uint32_t point) {
   if (point < 128) return static_cast<int>(point);
   for (int i = 0; i < 128; ++i) {
-    if (kCodePage866High[i] == point) return 128 + i;
+    if (high[i] == point) return 128 + i;
   }
   return -1;
+}
+
+// The code page 866 byte of a Unicode code point, or -1 where code page 866 lacks it.
+constexpr int CodePage866ByteOf(std::uint32_t point) {
+  return SingleByteOf(kCodePage866High, point);
 }
 
 // The characters of windows-1251 from 128 on, as Unicode code points; 0 for 0x98, which is none.
@@ -59,11 +65,7 @@ inline constexpr std::uint16_t kWindows1251High[128] = {
 
 // The windows-1251 byte of a Unicode code point, or -1 where windows-1251 lacks it.
 constexpr int Windows1251ByteOf(std::uint32_t point) {
-  if (point < 128) return static_cast<int>(point);
-  for (int i = 0; i < 128; ++i) {
-    if (kWindows1251High[i] == point) return 128 + i;
-  }
-  return -1;
+  return SingleByteOf(kWindows1251High, point);
 }
 
 // The character sets code page 866 text can be shown in. Any other set keeps ASCII and shows
