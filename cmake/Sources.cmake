@@ -28,8 +28,8 @@ set(CHECKER_JURY_SOURCES convention/jury_message.cpp)
 # testlib mode.
 set(CHECKER_SOURCES_package convention/pc2_judgement.cpp)
 set(CHECKER_SOURCES_pc2 convention/pc2_judgement.cpp)
-set(CHECKER_SOURCES_testlib convention/ejudge_answer.cpp)
-set(CHECKER_SOURCES_ejudge convention/ejudge_answer.cpp)
+set(CHECKER_SOURCES_testlib convention/ejudge_call.cpp)
+set(CHECKER_SOURCES_ejudge convention/ejudge_call.cpp)
 set(CHECKER_SYSTEM_SOURCES
   platform/console
   platform/tone

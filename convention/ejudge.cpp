@@ -13,7 +13,7 @@
 // checker, is this convention.
 #include <cstring>
 
-#include "convention/ejudge_answer.h"
+#include "convention/ejudge_call.h"
 #include "convention/jury_message.h"
 #include "framework/convention.h"
 
@@ -27,10 +27,6 @@ namespace {
 constexpr int kPresentationError = 4;
 constexpr int kWrongAnswer = 5;
 constexpr int kCheckFailed = 6;
-
-bool IsSet(const char* value) {
-  return value != nullptr && value[0] != '\0';
-}
 
 // Whether `maximum` is a test's maximum score as ejudge writes it ("%d" of a score from 0 to
 // 2147483647): decimal digits alone, no sign, no blank, no leading zero but in 0 itself, at
@@ -60,7 +56,7 @@ bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
   if (line.count < 3 || line.count > 6) return false;  // the usage failure, naming use_corr
   RefuseDirectoryAsAnswer(line.arguments[3]);
   invocation->files = {line.arguments[1], line.arguments[2], line.arguments[3]};
-  invocation->scoringChecker = IsSet(EnvironmentValue("EJUDGE_SCORING_CHECKER"));
+  invocation->scoringChecker = EjudgeSets("EJUDGE_SCORING_CHECKER");
   invocation->maximumScore = EnvironmentValue("EJUDGE_MAX_SCORE");
   return true;
 }

@@ -16,7 +16,7 @@
 // of its internal error.
 #include <cstring>
 
-#include "convention/ejudge_answer.h"
+#include "convention/ejudge_call.h"
 #include "convention/jury_message.h"
 #include "framework/convention.h"
 #include "platform/code_page.h"
@@ -140,12 +140,6 @@ void ReportOutcome(const Verdict& verdict, bool onStandardOutput = false) {
   if (onStandardOutput) WriteStandardOutput(text.Data(), text.Length());
 }
 
-// Whether ejudge started the program: it sets EJUDGE in every checker's environment.
-bool StartedByEjudge() {
-  const char* value = EnvironmentValue("EJUDGE");
-  return value != nullptr && value[0] != '\0';
-}
-
 // testlib's answer to --help: what the program is and how it is called, on standard error, and
 // the exit status of a failure; nothing is opened, judged or written.
 [[noreturn]] void ShowHelp(const char* program) {
@@ -165,7 +159,7 @@ bool StartedByEjudge() {
 }  // namespace
 
 bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
-  const bool ejudge = StartedByEjudge();
+  const bool ejudge = EjudgeSets("EJUDGE");  // set in every checker ejudge starts
   const char* arguments[kMostEjudgeArguments] = {};
   int count = 0;  // the arguments besides the pairs, however many
   for (int i = 1; i <= line.count; ++i) {

@@ -1,10 +1,16 @@
-// The directory ejudge puts where the correct answer belongs, refused.
-#include "convention/ejudge_answer.h"
+// ejudge's environment, and the directory it puts where the correct answer belongs, refused.
+#include "convention/ejudge_call.h"
 
 #include "framework/verdict.h"
 #include "platform/file.h"
+#include "platform/process.h"
 
 namespace checker {
+
+bool EjudgeSets(const char* name) {
+  const char* value = EnvironmentValue(name);
+  return value != nullptr && value[0] != '\0';
+}
 
 void RefuseDirectoryAsAnswer(const char* answer) {
   if (!IsDirectory(answer)) return;

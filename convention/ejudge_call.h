@@ -1,0 +1,18 @@
+// How ejudge calls a checker, for checker-ejudge and for checker-testlib in ejudge's testlib
+// mode: the variables it sets in the checker's environment, and its argument where the correct
+// answer belongs, where without use_corr it puts the information file (use_info) or the test's
+// directory (use_tgz). A directory there is refused as a failure of the check that names
+// use_corr = 1, never judged as an empty answer; an information file cannot be told from an
+// answer.
+#pragma once
+
+namespace checker {
+
+// Whether ejudge set the environment variable `name` to a value that is not empty (EJUDGE in
+// every checker's environment, EJUDGE_SCORING_CHECKER for a scoring checker).
+bool EjudgeSets(const char* name);
+
+// Ends the run with that failure when `answer` names a directory; returns otherwise.
+void RefuseDirectoryAsAnswer(const char* answer);
+
+}  // namespace checker
