@@ -38,6 +38,7 @@
 #include "tests/fuzz/channel_rules.h"
 #include "tests/fuzz/convention_switch.h"
 #include "tests/fuzz/ending.h"
+#include "tests/fuzz/input_reader.h"
 
 int CheckerMain(int argc, char** argv);  // check/answer_check.cpp, its main renamed
 
@@ -91,26 +92,6 @@ void Expect(channel_rules::Fault fault, const char* judge, const char* channel,
                fault.what, fault.offset, Escaped(bytes).c_str());
   ++faults;
 }
-
-// Reads bytes off the front of the fuzzer's input; past its end everything reads as zero.
-class Reader {
- public:
-  Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  unsigned Byte() { return at_ < size_ ? data_[at_++] : 0; }
-  unsigned Word() { return Byte() | Byte() << 8; }
-  std::string Bytes(std::size_t count) {
-    const std::size_t n = count < size_ - at_ ? count : size_ - at_;
-    std::string bytes(reinterpret_cast<const char*>(data_ + at_), n);
-    at_ += n;
-    return bytes;
-  }
-  std::string Rest() { return Bytes(size_ - at_); }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t at_ = 0;
-};
 
 // The scratch directory, made once on a memory file system where there is one and removed at
 // exit; the standard input the package convention reads (a memory file rewritten for each
