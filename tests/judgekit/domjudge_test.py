@@ -9,7 +9,8 @@ and domjudge/import (DOMjudge's own code, HEAD and 9.0.0, with its sandbox stubb
 
 Each time: the verdict DOMjudge records, whether it disables the validator, and the judge message
 holding the checker's message once (judgemessage.txt alone: nothing from the validator's standard
-output or error appended), with no message to the team.
+output or error appended), with no message to the team; and values below the smallest normal one,
+each with its verdict and exact message.
 """
 
 import os
@@ -17,7 +18,7 @@ import shutil
 import stat
 import zipfile
 
-from judgekit import ROWS, Suite, once
+from judgekit import ROWS, SUBNORMAL, Suite, once
 
 EXPECTED = {
     "accepted": ("correct", 42),
@@ -44,6 +45,13 @@ def judge_every_row(suite, validator, version, label):
         message = result["judgemessage"]
         suite.check(f"{title}: the message once, from judgemessage.txt alone",
                     once(message) and "---------- output validator" not in message, repr(message))
+    for name, output, answer, accepted, message in SUBNORMAL:
+        row = suite.row(name, output, answer)
+        result = suite.runner("domjudge/run", validator, row.input, row.answer, row.output,
+                              "--" + version)
+        suite.expect(f"DOMjudge {version}, {label}: {name}", result, {
+            "result": "correct" if accepted else "wrong-answer",
+            "validator_exitcode": 42 if accepted else 43, "judgemessage": message + "\n"})
 
 
 def main():
