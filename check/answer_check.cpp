@@ -17,7 +17,7 @@ constexpr Extended Tolerance = Extended::FromBits(0x3FF5, 0x83126E978D4FDF3B);
 // |a - b| < Tolerance, the difference kept in `difference`. A difference beyond the extended
 // range comes out infinite, never a trap.
 bool WithinTolerance(Extended a, Extended b, Extended* difference) {
-  ExtendedArithmetic arithmetic;
+  SetExtendedMode();
   *difference = Abs(a - b);
   return Tolerance > *difference;
 }
