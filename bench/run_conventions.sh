@@ -4,7 +4,9 @@
 # result file; judgemessage.txt, standard error and the output on standard input; the report
 # file and standard error; the score on standard output; standard error alone; PC^2's result
 # file. The executables are those build/bench/programs.txt lists, each with its floor, all
-# interleaved in one run, each executable's ratios against its own floor. Then the 1 GiB blank
+# interleaved in one run, each executable's ratios against its own floor; beside each, its
+# single-file source compiled as judges compile one (`g++ -O2 -static`), its ratios against the
+# CMake build's executable. Then the 1 GiB blank
 # tail, through checker-package from a file and from a pipe among the rest (bench/run_scan.sh).
 #   bench/run_conventions.sh [rounds] [tail rounds] [MiB]    (default 2001, 31, 1024)
 set -euo pipefail
@@ -13,7 +15,15 @@ rounds="${1:-2001}"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 bin="$dir/bin"
-bench/build.sh --into "$bin" programs floor latency
+bench/build.sh --into "$bin" programs floor latency single
+# The single-file sources the build wrote, each compiled alone as a judge compiles it (it writes
+# the same files as the executable does, in turn).
+compiles=()
+while read -r _ program; do
+  g++ -O2 -static "build/bench/single/$program.cpp" -o "$bin/$program-single" &
+  compiles+=($!)
+done <build/bench/programs.txt
+for compile in "${compiles[@]}"; do wait "$compile"; done
 in="$dir/input.txt" out="$dir/output.txt" ans="$dir/answer.txt"
 : >"$in"
 printf '12.5\n' >"$out"
@@ -42,7 +52,8 @@ declare -A arguments=(
 )
 declare -A output_on_stdin=([package]=1)
 
-# Each executable after its floor, the floor its baseline.
+# Each executable after its floor, the floor its baseline, then its single-file source's build,
+# the executable its baseline.
 commands=()
 while read -r convention program; do
   if [[ ! -v arguments[$convention] ]]; then
@@ -54,7 +65,9 @@ while read -r convention program; do
   stdin=()
   if [[ -v output_on_stdin[$convention] ]]; then stdin=(--stdin "$out"); fi
   commands+=("${stdin[@]}" "$name=$floor,${floor_arguments[$convention]}"
-             "${stdin[@]}" --baseline "$name" "$program=$bin/$program,${arguments[$convention]}")
+             "${stdin[@]}" --baseline "$name" "$program=$bin/$program,${arguments[$convention]}"
+             "${stdin[@]}" --baseline "$program"
+             "$program-single=$bin/$program-single,${arguments[$convention]}")
 done <build/bench/programs.txt
 
 echo "== each convention on a typical test"
