@@ -77,7 +77,7 @@ RunOptions Call(const std::string& program, std::vector<std::string> argv) {
 }
 
 std::string Feedback(const Case& c) {
-  const std::string directory = c.directory.File("feedback");
+  std::string directory = c.directory.File("feedback");
   mkdir(directory.c_str(), 0755);
   return directory;
 }
