@@ -44,9 +44,10 @@ NumberRead ReadNumber(const ShortString& line) {
 void AddUtf8PhraseNote(Reason* reason, const ShortString& line) {
   constexpr auto& kPhrase = messages::kImpossiblePhrase;
   char utf8[kMaxConvertedBytes * sizeof kPhrase.bytes];
+  const std::size_t length =
+      ConvertCodePage866(CharacterSet::Utf8, kPhrase.bytes, kPhrase.length, utf8);
   ShortString utf8Phrase;
-  utf8Phrase.Append(utf8,
-                    ConvertCodePage866(CharacterSet::Utf8, kPhrase.bytes, kPhrase.length, utf8));
+  utf8Phrase.Append(utf8, length);
   if (line.Find(utf8Phrase) != 0) {
     reason->Add(" (the phrase in UTF-8 where code page 866 is expected)");
   }
