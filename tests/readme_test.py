@@ -96,9 +96,12 @@ class Test:
             print(f"skip {name}: {reason}")
 
     def has_kit(self, name):
+        """Whether the kit is there; a clone without ../shared skips the judges' parts, under CI
+        too."""
         if os.path.isdir(self.kit):
             return True
-        self.skip(name, f"no judgekit at {self.kit} (it comes with ../shared/tools)")
+        self.skipped.append(name)
+        print(f"skip {name}: no judgekit at {self.kit} (it comes with ../shared/tools)")
         return False
 
     def shell(self, command, directory=None, environment=None):
@@ -270,7 +273,8 @@ def verify_problem(test, text):
                        f"not in .ci/run: {missing}")
             continue
         if not os.path.isfile(test.problemtools):
-            test.skip("problemtools verifies myproblem", f"no archive {test.problemtools}")
+            test.skipped.append("problemtools")
+            print(f"skip problemtools: no archive {test.problemtools} (it comes with ../shared)")
             continue
         ready = subprocess.run(["/usr/bin/python3", "-c", "import yaml, plasTeX"],
                                stderr=subprocess.DEVNULL).returncode == 0
