@@ -84,8 +84,7 @@ Extended ValueOf(const NumberParts& parts) {
   }
   if (parts.negative) v = -v;
   // Only the last steps can overflow (to an infinity), and no step can be invalid.
-  if (!IsFinite(v)) return {};
-  return v;
+  return IsFinite(v) ? v : Extended{};
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 # The manual page with the project's version, compressed as Debian keeps manual pages.
 find_program(GZIP_PROGRAM gzip REQUIRED)
 set(manual_page ${PROJECT_BINARY_DIR}/man/checker.1)
-configure_file(${PROJECT_SOURCE_DIR}/man/checker.1 ${manual_page} @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/man/checker.1.in ${manual_page} @ONLY)
 add_custom_command(OUTPUT ${manual_page}.gz
   COMMAND ${GZIP_PROGRAM} -9 -n -f -k ${manual_page}
   DEPENDS ${manual_page}

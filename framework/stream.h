@@ -1,8 +1,9 @@
 // A judged file read as 8-bit characters with one character of lookahead. Reading never returns
 // an error: bad data becomes a verdict at once, by whose file it is. A fault in the output is
 // the contestant's: it gives the verdict the operation names (a presentation error, mostly). A
-// fault in the input or the answer is the jury's: a failure of the check, the file's name in
-// parentheses after the message.
+// fault in reading the input or the answer is the jury's: a failure of the check, the file's
+// name in parentheses after the message. A file of the three that exists but cannot be opened is
+// a failure of the check too, its name after the message without parentheses.
 //
 // Bytes arrive exactly as stored (CR, LF, NUL and bytes of 128 and above unchanged); a byte 26
 // ends the file, and nothing after it is ever read.

@@ -91,9 +91,10 @@ namespace checker {
 
 // Whether a value is finite. With every exception masked an overflow gives an infinity and an
 // invalid operation a NaN, so the value itself tells what the status flags would, in any build:
-// no flag is read, so no flag test has to be ordered with the arithmetic.
-constexpr bool IsFinite(Extended value) {
-  return (value.SignExponent() & 0x7FFF) != 0x7FFF;
+// no flag is read, so no flag test has to be ordered with the arithmetic. A comparison, not the
+// bits, so that the value can stay in a register.
+inline bool IsFinite(Extended value) {
+  return Extended::FromBits(0x7FFF, 0x8000000000000000) > Abs(value);
 }
 
 }  // namespace checker

@@ -263,8 +263,8 @@ Environment Current() {
 
 // Callers with default modes (the checker's own case), and with traps on, upward rounding,
 // 53-bit precision and flags already raised: each line gets the same bits, the x87 is left in the
-// checker's mode once it computed, the caller's flags are neither cleared nor read, and the SSE unit's state is
-// untouched.
+// checker's mode once it computed, the caller's flags are neither cleared nor read, and the SSE
+// unit's state is untouched.
 TEST(ParseNumber, ComputesInItsOwnModeWhateverTheCallersWas) {
   fenv_t saved;
   fegetenv(&saved);
@@ -297,7 +297,8 @@ TEST(ParseNumber, ComputesInItsOwnModeWhateverTheCallersWas) {
       EXPECT_EQ(after.status & before.status & 0x3F, before.status & 0x3F) << row.text;
       EXPECT_EQ(after.sse, before.sse) << row.text;
     }
-    if (caller > 0) {
+    // The software type has no mode to set.
+    if (caller > 0 && CHECKER_SOFT_EXTENDED == 0) {
       EXPECT_GT(modeSet, 0);
     }
   }

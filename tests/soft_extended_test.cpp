@@ -382,7 +382,7 @@ TEST_P(SoftExtended, AgreesWithTheX87OnRandomOperands) {
 // reads instead of flags.
 TEST(SoftExtended, OverflowAndInvalidGiveValuesThatAreNotFinite) {
   const Extended huge = Extended::FromBits(0x7FFE, 0xFFFFFFFFFFFFFFFF);
-  const Extended zero;
+  const Extended zero = Extended::FromInteger(0);
   EXPECT_TRUE(IsFinite(huge + zero));
   EXPECT_FALSE(IsFinite(huge * huge));
   EXPECT_FALSE(IsFinite(zero / zero));
