@@ -98,9 +98,9 @@ def check(options):
                 f"{mine[c].shown()}" for c in wrong))
     for failure in failures[:SHOWN]:
         print(f"{options.name}: {failure}")
-    print(f"{options.name}: {len(failed_rows)} of {len(rows.ROWS)} rows not as written; {differing} of "
-          f"{len(chosen)} pairs differ from the CMake build (seed {recorded['seed']}, "
-          f"{len(differential)} executables each)")
+    print(f"{options.name}: {len(failed_rows)} of {len(rows.ROWS)} rows not as written; "
+          f"{differing} of {len(chosen)} pairs differ from the CMake build (seed "
+          f"{recorded['seed']}, {len(differential)} calls each)")
     return 1 if failures else 0
 
 
