@@ -17,13 +17,14 @@ trap 'rm -rf "$dir"' EXIT
 bin="$dir/bin"
 bench/build.sh --into "$bin" programs floor latency single
 # The single-file sources the build wrote, each compiled alone as a judge compiles it (it writes
-# the same files as the executable does, in turn).
+# the same files as the executable does, in turn), and measured as a copy, as every program here.
 compiles=()
 while read -r _ program; do
-  g++ -O2 -static "build/bench/single/$program.cpp" -o "$bin/$program-single" &
+  g++ -O2 -static "build/bench/single/$program.cpp" -o "$dir/$program-single" &
   compiles+=($!)
 done <build/bench/programs.txt
 for compile in "${compiles[@]}"; do wait "$compile"; done
+while read -r _ program; do cp "$dir/$program-single" "$bin/"; done <build/bench/programs.txt
 in="$dir/input.txt" out="$dir/output.txt" ans="$dir/answer.txt"
 : >"$in"
 printf '12.5\n' >"$out"
