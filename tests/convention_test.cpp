@@ -1,4 +1,4 @@
-// The executables of the four other judging systems, run as each judge runs them: exit statuses,
+// The executables of the other judging systems, run as each judge runs them: exit statuses,
 // standard output and error, feedback and report files, command lines, and the contestant's output
 // on standard input; and the same verdicts as checker on one table of outputs and answers. Every
 // run is under a pseudo-terminal that nothing may reach.
@@ -7,14 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 
 #include "tests/judging.h"
 
 namespace {
 
-enum class Convention { Package, Testlib, Cms, Ejudge };
-constexpr Convention kConventions[] = {Convention::Package, Convention::Testlib, Convention::Cms,
-                                       Convention::Ejudge};
+// PackagePc2: checker-package with --pc2, PC^2's CLICS interface.
+enum class Convention { Package, Testlib, Cms, Ejudge, Pc2, PackagePc2 };
+constexpr Convention kConventions[] = {Convention::Package, Convention::Testlib,
+                                       Convention::Cms,     Convention::Ejudge,
+                                       Convention::Pc2,     Convention::PackagePc2};
 
 struct Executable {
   std::string name;  // the program's name, which the usage message shows
@@ -25,7 +29,10 @@ struct Executable {
 Executable ExecutableOf(Convention convention) {
   switch (convention) {
     case Convention::Package:
+    case Convention::PackagePc2:
       return {"checker-package", PACKAGE_PATH, PACKAGE_DRIVER_PATH};
+    case Convention::Pc2:
+      return {"checker-pc2", PC2_PATH, PC2_DRIVER_PATH};
     case Convention::Testlib:
       return {"checker-testlib", TESTLIB_PATH, TESTLIB_DRIVER_PATH};
     case Convention::Cms:
@@ -48,7 +55,10 @@ struct Heard {
   int exitStatus;
   std::string standardOutput;
   std::string standardError;
-  std::string feedback;  // a package's judgemessage.txt
+  std::string feedback;  // a package's judgemessage.txt, PC^2's result file
+  // PC^2's CLICS interface: judgement.txt, and judgementdetails.txt (the message on one line).
+  std::string judgement = {};
+  std::string details = {};
 };
 
 // One row of that table: "<why>" in the texts stands for the jury's message after the outcome,
@@ -61,6 +71,13 @@ struct HeardRow {
 };
 
 const std::string kCmsLine = "\nADMIN_MESSAGE: ";
+// PC^2's result file, the result file's name as "@result@"; the message's lines are joined by
+// the line end's character reference.
+const std::string kXmlLine = "&#10;";
+std::string Pc2Result(const std::string& outcome, const std::string& message) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<result outcome=\"" + outcome +
+         "\" security=\"@result@\">" + message + "</result>\n";
+}
 
 const HeardRow kHeard[] = {
     {Convention::Package, 0, {42, "", "", "ok: <why>\n"}, "\n"},
@@ -109,16 +126,71 @@ const HeardRow kHeard[] = {
     {Convention::Ejudge, 6, {5, "", "partial score 0: <why>\n", ""}, "\n"},
     {Convention::Ejudge, 7, {5, "", "partial score 1: <why>\n", ""}, "\n"},
     {Convention::Ejudge, 16, {5, "", "partial score 10: <why>\n", ""}, "\n"},
+    {Convention::Pc2, 0, {0, "", "", Pc2Result("accepted", "ok: <why>")}, kXmlLine},
+    {Convention::Pc2, 1, {0, "", "", Pc2Result("No - Wrong Answer", "wrong answer: <why>")},
+     kXmlLine},
+    {Convention::Pc2,
+     2,
+     {0, "", "", Pc2Result("No - Output Format Error", "presentation error: <why>")},
+     kXmlLine},
+    {Convention::Pc2,
+     5,
+     {0, "", "", Pc2Result("No - Other - Contact Staff", "check failed: <why>")},
+     kXmlLine},
+    {Convention::Pc2, 6, {0, "", "", Pc2Result("No - Wrong Answer", "partial score 0: <why>")},
+     kXmlLine},
+    {Convention::Pc2, 7, {0, "", "", Pc2Result("No - Wrong Answer", "partial score 1: <why>")},
+     kXmlLine},
+    {Convention::Pc2, 16, {0, "", "", Pc2Result("No - Wrong Answer", "partial score 10: <why>")},
+     kXmlLine},
+    {Convention::PackagePc2, 0, {42, "", "", "ok: <why>\n", "accepted\n", "ok: <why>\n"}, "\n"},
+    {Convention::PackagePc2,
+     1,
+     {43, "", "", "wrong answer: <why>\n", "No - Wrong Answer\n", "wrong answer: <why>\n"},
+     "\n"},
+    {Convention::PackagePc2,
+     2,
+     {43, "", "", "presentation error: <why>\n", "No - Output Format Error\n",
+      "presentation error: <why>\n"},
+     "\n"},
+    {Convention::PackagePc2,
+     5,
+     {43, "", "", "check failed: <why>\n", "No - Other - Contact Staff\n",
+      "check failed: <why>\n"},
+     "\n"},
+    {Convention::PackagePc2,
+     6,
+     {43, "", "", "partial score 0: <why>\n", "No - Wrong Answer\n", "partial score 0: <why>\n"},
+     "\n"},
+    {Convention::PackagePc2,
+     7,
+     {43, "", "", "partial score 1: <why>\n", "No - Wrong Answer\n", "partial score 1: <why>\n"},
+     "\n"},
+    {Convention::PackagePc2,
+     16,
+     {43, "", "", "partial score 10: <why>\n", "No - Wrong Answer\n",
+      "partial score 10: <why>\n"},
+     "\n"},
 };
 
-// `text` with "<why>" made `why`, its '\n' made `separator`.
+// `text` with "<why>" made `why`, its '\n' made `separator`; in PC^2's XML (the separator a
+// character reference) with & < > " as entities.
 std::string Filled(std::string text, const std::string& why, const std::string& separator) {
   const std::size_t at = text.find("<why>");
   if (at == std::string::npos) return text;
+  const bool xml = separator == kXmlLine;
   std::string joined;
   for (char c : why) {
     if (c == '\n') {
       joined += separator;
+    } else if (xml && c == '&') {
+      joined += "&amp;";
+    } else if (xml && c == '<') {
+      joined += "&lt;";
+    } else if (xml && c == '>') {
+      joined += "&gt;";
+    } else if (xml && c == '"') {
+      joined += "&quot;";
     } else {
       joined += c;
     }
@@ -132,8 +204,12 @@ Heard Expected(Convention convention, const Verdict& verdict, const std::string&
   for (const HeardRow& row : kHeard) {
     if (row.convention != convention || row.number != verdict.number) continue;
     const Heard& h = row.heard;
-    return {h.exitStatus, h.standardOutput, Filled(h.standardError, why, row.separator),
-            Filled(h.feedback, why, row.separator)};
+    return {h.exitStatus,
+            h.standardOutput,
+            Filled(h.standardError, why, row.separator),
+            Filled(h.feedback, why, row.separator),
+            h.judgement,
+            Filled(h.details, why, " ")};
   }
   ADD_FAILURE() << "no row for the result number " << verdict.number;
   return {};
@@ -141,6 +217,11 @@ Heard Expected(Convention convention, const Verdict& verdict, const std::string&
 
 std::string FeedbackDirectory(const Case& c) {
   return c.directory.File("feedback");
+}
+
+// PC^2's result file, in the feedback directory, which a run without privileges may write to.
+std::string ResultFile(const Case& c) {
+  return FeedbackDirectory(c) + "/result.xml";
 }
 
 // The options of a run of the convention's program on the case, called as its judge calls it:
@@ -153,9 +234,15 @@ RunOptions JudgeCall(Convention convention, const Case& c, const std::string& pr
   const std::string name = ExecutableOf(convention).name;
   switch (convention) {
     case Convention::Package:
+    case Convention::PackagePc2:
       mkdir(FeedbackDirectory(c).c_str(), 0755);
       options.argv = {name, c.input, c.answer, FeedbackDirectory(c), "flagA", "flagB"};
+      if (convention == Convention::PackagePc2) options.argv.emplace_back("--pc2");
       options.inputFile = c.output;
+      break;
+    case Convention::Pc2:
+      mkdir(FeedbackDirectory(c).c_str(), 0755);
+      options.argv = {name, c.input, c.output, c.answer, ResultFile(c), "-pc2"};
       break;
     case Convention::Testlib:
     case Convention::Ejudge:
@@ -177,9 +264,19 @@ void ExpectHeard(Convention convention, const Case& c, const RunResult& run, con
   EXPECT_EQ(run.standardOutput, heard.standardOutput);
   EXPECT_EQ(run.standardError, heard.standardError);
   EXPECT_EQ(run.terminal, "");
-  if (convention == Convention::Package) {
-    EXPECT_EQ(ReadFileBytes(FeedbackDirectory(c) + "/judgemessage.txt"), heard.feedback);
-    EXPECT_FALSE(FileExists(FeedbackDirectory(c) + "/teammessage.txt"));
+  const std::string feedback = FeedbackDirectory(c) + "/";
+  if (convention == Convention::Package || convention == Convention::PackagePc2) {
+    EXPECT_EQ(ReadFileBytes(feedback + "judgemessage.txt"), heard.feedback);
+    EXPECT_FALSE(FileExists(feedback + "teammessage.txt"));
+  }
+  if (convention == Convention::PackagePc2) {
+    EXPECT_EQ(ReadFileBytes(feedback + "judgement.txt"), heard.judgement);
+    EXPECT_EQ(ReadFileBytes(feedback + "judgementdetails.txt"), heard.details);
+  }
+  if (convention == Convention::Pc2) {
+    std::string result = heard.feedback;
+    result.replace(result.find("@result@"), 8, ResultFile(c));
+    EXPECT_EQ(ReadFileBytes(ResultFile(c)), result);
   }
 }
 
@@ -480,11 +577,13 @@ TEST_P(CommandLines, AcceptedOrTheUsageFailure) {
     EXPECT_EQ(result.exitStatus, Expected(row.convention, Accepted(), "").exitStatus);
     EXPECT_EQ(result.standardOutput, Expected(row.convention, Accepted(), "").standardOutput);
   }
-  // A package has no feedback directory to write to: its message goes to standard error.
+  // A package has no feedback directory to write to, nor PC^2's validator a result file: the
+  // message goes to standard error, and PC^2 hears exit status 1.
   const Verdict failure = Failure(kUsage + executable.name + row.parameters);
   const std::string why = "usage: " + executable.name + row.parameters;
   Heard usage = Expected(row.convention, failure, why);
   if (row.convention == Convention::Package) usage.standardError = usage.feedback;
+  if (row.convention == Convention::Pc2) usage = {1, "", "check failed: " + why + "\n", ""};
   for (const std::vector<std::string>& arguments : row.refused) {
     SCOPED_TRACE(testing::PrintToString(arguments));
     const RunResult result = run(arguments);
@@ -530,7 +629,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {"in", "out", "ans", "info", "tgzdir", "workdir"}},
                    {{"in", "out"}, {"in", "out", "ans", "info", "tgzdir", "workdir", "extra"}},
                    " <input> <output> <correct> [<info>] [<tgzdir> <workdir>] (the problem needs "
-                   "use_corr = 1)"}));
+                   "use_corr = 1)"},
+        CommandRow{Convention::Pc2,
+                   {{"in", "out", "ans", "report"},
+                    {"in", "out", "ans", "report", "-pc2"},
+                    {"in", "out", "ans", "report", "-appes", "--pc2"}},
+                   {{}, {"in", "out", "ans"}},
+                   " <input> <output> <answer> <result file> [-pc2|-appes] "
+                   "[--reject-ini=<reject.ini>]"}));
 
 // The report file of the testlib convention: the message without a line feed (for points after
 // the score), or with -appes the XML result in windows-1251, its text escaped; standard error
@@ -901,5 +1007,153 @@ INSTANTIATE_TEST_SUITE_P(
                  "0",
                  PresentationError("Слишком длинная строка во входном файле"),
                  "line 1 of the output is longer than 255 characters"}));
+
+}  // namespace
+
+namespace {
+
+// PC^2's judgement names in both interfaces: checker-pc2's result file and checker-package
+// --reject-ini's judgement.txt, for a contest's reject.ini as PC^2's server reads it (one byte a
+// character, lines trimmed, '#' lines skipped, the first name of an acronym, OFE before IOF before
+// PE) and for settings that cannot give names, where the PC2 interface returns the run unjudged
+// (no security) and the CLICS interface names PC^2's default contact staff.
+struct Pc2Row {
+  std::string label;
+  std::string rejectIni;  // the file's bytes; "<none>": no such file
+  std::vector<std::string> settings;  // "<ini>" names the file
+  int number;  // the verdict: 1 wrong answer (output 2, answer 1), 2 presentation error, 5 failure
+  std::string outcome;    // the result's outcome; empty: the run returned unjudged
+  std::string judgement;  // judgement.txt
+  std::string message = {};  // the jury's message, where the row shows it
+};
+
+void PrintTo(const Pc2Row& row, std::ostream* os) {
+  *os << row.label;
+}
+
+class Pc2Names : public testing::TestWithParam<Pc2Row> {};
+
+TEST_P(Pc2Names, InBothInterfaces) {
+  const Pc2Row& row = GetParam();
+  Case c;
+  const char* outputs[] = {"", "2", "12.5\nx", "", "", "12.5"};
+  c.Output(outputs[row.number]).Answer(row.number == 5 ? std::string(300, '1') : "1");
+  if (row.number == 2) c.Answer("12.5");
+  const std::string ini = c.directory.File("reject.ini");
+  if (row.rejectIni != "<none>") std::ofstream(ini, std::ios::binary) << row.rejectIni;
+  auto named = [&](std::string text) {
+    for (const auto& [mark, name] : {std::pair{"<ini>", ini}, std::pair{"<answer>", c.answer}}) {
+      if (const auto at = text.find(mark); at != std::string::npos) {
+        text.replace(at, std::strlen(mark), name);
+      }
+    }
+    return text;
+  };
+  std::vector<std::string> settings;
+  for (const std::string& setting : row.settings) settings.push_back(named(setting));
+  const std::string message = named(row.message);
+  {
+    SCOPED_TRACE("checker-pc2");
+    RunOptions options = JudgeCall(Convention::Pc2, c, PC2_PATH);
+    options.argv.pop_back();  // PC^2's command line with the settings alone, no -pc2
+    options.argv.insert(options.argv.end(), settings.begin(), settings.end());
+    const RunResult run = RunProgram(options);
+    EXPECT_EQ(run.exitStatus, 0);
+    const std::string result = ReadFileBytes(ResultFile(c));
+    const std::string tag =
+        row.outcome.empty()
+            ? "<result outcome=\"check failed\">"
+            : "<result outcome=\"" + row.outcome + "\" security=\"" + ResultFile(c) + "\">";
+    EXPECT_NE(result.find("\n" + tag), std::string::npos) << result;
+    if (!message.empty()) {
+      EXPECT_NE(result.find(">" + Filled("<why>", message, kXmlLine) + "</result>"),
+                std::string::npos)
+          << result;
+    }
+  }
+  {
+    SCOPED_TRACE("checker-package");
+    RunOptions options = JudgeCall(Convention::Package, c, PACKAGE_PATH);
+    options.argv.insert(options.argv.end(), settings.begin(), settings.end());
+    const RunResult run = RunProgram(options);
+    EXPECT_EQ(run.exitStatus, 43);
+    EXPECT_EQ(ReadFileBytes(FeedbackDirectory(c) + "/judgement.txt"), row.judgement + "\n");
+    if (!message.empty()) {
+      EXPECT_EQ(ReadFileBytes(FeedbackDirectory(c) + "/judgemessage.txt"), message + "\n");
+    }
+  }
+}
+
+const std::string kStaff = "No - Other - Contact Staff";
+const std::string kNotUnderstood =
+    "' is not understood (expected --reject-ini=<the contest's reject.ini>)";
+const std::string kLongName(1500, 'n');
+
+INSTANTIATE_TEST_SUITE_P(
+    RejectIni, Pc2Names,
+    testing::Values(
+        Pc2Row{"comment and trailing blank",
+               "# Commented Out|WA\n  Wrong Answer|WA \t\r\nWrong Again|WA\n",
+               {"--reject-ini=<ini>"},
+               1,
+               "Wrong Answer",
+               "Wrong Answer"},
+        Pc2Row{"the preferred acronym",
+               "Wrong Answer|WA\nFormat|PE\nIncorrect|IOF\nFormat Error|OFE\n",
+               {"--reject-ini=<ini>"},
+               2,
+               "Format Error",
+               "Format Error"},
+        Pc2Row{"contact staff by CS", "Wrong|WA\nJudging|JE\nStaff|CS\n", {"--reject-ini=<ini>"},
+               5, "Staff", "Staff"},
+        Pc2Row{"empty: PC^2's defaults", "", {"--reject-ini=<ini>"}, 1, "No - Wrong Answer",
+               "No - Wrong Answer"},
+        Pc2Row{"comments only: PC^2's defaults",
+               "# nothing\n\n   \n#|WA\n",
+               {"--reject-ini=<ini>"},
+               1,
+               "No - Wrong Answer",
+               "No - Wrong Answer"},
+        // Latin-1 as PC^2 reads it: U+00C3 U+00A9 for the UTF-8 bytes of 'é'.
+        Pc2Row{"UTF-8 bytes", "R\xC3\xA9ponse fausse|WA\n", {"--reject-ini=<ini>"}, 1,
+               "R\xC3\x83\xC2\xA9ponse fausse", "R\xC3\x83\xC2\xA9ponse fausse"},
+        Pc2Row{"windows-1251 bytes", "\xCD\xE5\xE2\xE5\xF0\xED\xEE|WA\n", {"--reject-ini=<ini>"},
+               1, "\xC3\x8D\xC3\xA5\xC3\xA2\xC3\xA5\xC3\xB0\xC3\xAD\xC3\xAE",
+               "\xC3\x8D\xC3\xA5\xC3\xA2\xC3\xA5\xC3\xB0\xC3\xAD\xC3\xAE"},
+        Pc2Row{"a name past 255 bytes on a line past 1024", kLongName + "|WA\n",
+               {"--reject-ini=<ini>"}, 1, kLongName, kLongName},
+        Pc2Row{"a name past 2048 bytes",
+               std::string(3000, 'n') + "|WA\nStaff|OCS\n",
+               {"--reject-ini=<ini>"},
+               1,
+               "Staff",
+               "Staff",
+               "check failed: the judgements file '<ini>' gives a judgement a name longer than "
+               "2048 bytes"},
+        Pc2Row{"a failure's first cause kept",
+               "<none>",
+               {"--reject-ini=<ini>"},
+               5,
+               "",
+               kStaff,
+               "check failed: line 1 of the answer file '<answer>' is longer than 255 characters"},
+        Pc2Row{"a blank for '='", "Wrong|WA\nStaff|OCS\n", {"--reject-ini", "<ini>"}, 1, "",
+               kStaff, "check failed: the setting '--reject-ini" + kNotUnderstood},
+        Pc2Row{"an empty path", "Wrong|WA\nStaff|OCS\n", {"--reject-ini="}, 1, "", kStaff,
+               "check failed: the setting '--reject-ini=" + kNotUnderstood},
+        // checker-package ignores a flag it does not know, as the judges' flags need.
+        Pc2Row{"an unknown flag", "Wrong|WA\nStaff|OCS\n", {"--reject-ini=<ini>", "--strict"}, 1,
+               "", "Wrong"}));
+
+// A misspelt setting is no PC^2 setting to checker-package, which ignores the judge's flags it
+// does not know, as problemtools' and BAPCtools' need: the run is a package's, no judgement.txt.
+TEST(Pc2Names, AMisspeltSettingIsIgnoredByThePackage) {
+  Case c;
+  c.Output("2").Answer("1");
+  RunOptions options = JudgeCall(Convention::Package, c, PACKAGE_PATH);
+  options.argv.push_back("--reject_ini=" + c.directory.File("reject.ini"));
+  EXPECT_EQ(RunProgram(options).exitStatus, 43);
+  EXPECT_FALSE(FileExists(FeedbackDirectory(c) + "/judgement.txt"));
+}
 
 }  // namespace
