@@ -97,7 +97,9 @@ class RejectLine {
   int bars_ = 0;
   bool blankAfterBar_ = false;
   bool acronymGiven_ = false;
+  // cppcheck-suppress uninitMemberVarPrivate
   Pc2Name name_;
+  // cppcheck-suppress uninitMemberVarPrivate
   Pc2Name acronym_;
 };
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -127,7 +128,9 @@ const HeardRow kHeard[] = {
     {Convention::Ejudge, 7, {5, "", "partial score 1: <why>\n", ""}, "\n"},
     {Convention::Ejudge, 16, {5, "", "partial score 10: <why>\n", ""}, "\n"},
     {Convention::Pc2, 0, {0, "", "", Pc2Result("accepted", "ok: <why>")}, kXmlLine},
-    {Convention::Pc2, 1, {0, "", "", Pc2Result("No - Wrong Answer", "wrong answer: <why>")},
+    {Convention::Pc2,
+     1,
+     {0, "", "", Pc2Result("No - Wrong Answer", "wrong answer: <why>")},
      kXmlLine},
     {Convention::Pc2,
      2,
@@ -137,11 +140,17 @@ const HeardRow kHeard[] = {
      5,
      {0, "", "", Pc2Result("No - Other - Contact Staff", "check failed: <why>")},
      kXmlLine},
-    {Convention::Pc2, 6, {0, "", "", Pc2Result("No - Wrong Answer", "partial score 0: <why>")},
+    {Convention::Pc2,
+     6,
+     {0, "", "", Pc2Result("No - Wrong Answer", "partial score 0: <why>")},
      kXmlLine},
-    {Convention::Pc2, 7, {0, "", "", Pc2Result("No - Wrong Answer", "partial score 1: <why>")},
+    {Convention::Pc2,
+     7,
+     {0, "", "", Pc2Result("No - Wrong Answer", "partial score 1: <why>")},
      kXmlLine},
-    {Convention::Pc2, 16, {0, "", "", Pc2Result("No - Wrong Answer", "partial score 10: <why>")},
+    {Convention::Pc2,
+     16,
+     {0, "", "", Pc2Result("No - Wrong Answer", "partial score 10: <why>")},
      kXmlLine},
     {Convention::PackagePc2, 0, {42, "", "", "ok: <why>\n", "accepted\n", "ok: <why>\n"}, "\n"},
     {Convention::PackagePc2,
@@ -155,8 +164,7 @@ const HeardRow kHeard[] = {
      "\n"},
     {Convention::PackagePc2,
      5,
-     {43, "", "", "check failed: <why>\n", "No - Other - Contact Staff\n",
-      "check failed: <why>\n"},
+     {43, "", "", "check failed: <why>\n", "No - Other - Contact Staff\n", "check failed: <why>\n"},
      "\n"},
     {Convention::PackagePc2,
      6,
@@ -168,8 +176,7 @@ const HeardRow kHeard[] = {
      "\n"},
     {Convention::PackagePc2,
      16,
-     {43, "", "", "partial score 10: <why>\n", "No - Wrong Answer\n",
-      "partial score 10: <why>\n"},
+     {43, "", "", "partial score 10: <why>\n", "No - Wrong Answer\n", "partial score 10: <why>\n"},
      "\n"},
 };
 
@@ -1019,11 +1026,11 @@ namespace {
 // (no security) and the CLICS interface names PC^2's default contact staff.
 struct Pc2Row {
   std::string label;
-  std::string rejectIni;  // the file's bytes; "<none>": no such file
+  std::string rejectIni;              // the file's bytes; "<none>": no such file
   std::vector<std::string> settings;  // "<ini>" names the file
   int number;  // the verdict: 1 wrong answer (output 2, answer 1), 2 presentation error, 5 failure
-  std::string outcome;    // the result's outcome; empty: the run returned unjudged
-  std::string judgement;  // judgement.txt
+  std::string outcome;       // the result's outcome; empty: the run returned unjudged
+  std::string judgement;     // judgement.txt
   std::string message = {};  // the jury's message, where the row shows it
 };
 
@@ -1049,8 +1056,8 @@ TEST_P(Pc2Names, InBothInterfaces) {
     }
     return text;
   };
-  std::vector<std::string> settings;
-  for (const std::string& setting : row.settings) settings.push_back(named(setting));
+  std::vector<std::string> settings(row.settings.size());
+  std::transform(row.settings.begin(), row.settings.end(), settings.begin(), named);
   const std::string message = named(row.message);
   {
     SCOPED_TRACE("checker-pc2");
@@ -1060,10 +1067,9 @@ TEST_P(Pc2Names, InBothInterfaces) {
     const RunResult run = RunProgram(options);
     EXPECT_EQ(run.exitStatus, 0);
     const std::string result = ReadFileBytes(ResultFile(c));
-    const std::string tag =
-        row.outcome.empty()
-            ? "<result outcome=\"check failed\">"
-            : "<result outcome=\"" + row.outcome + "\" security=\"" + ResultFile(c) + "\">";
+    const std::string tag = row.outcome.empty() ? "<result outcome=\"check failed\">"
+                                                : "<result outcome=\"" + row.outcome +
+                                                      "\" security=\"" + ResultFile(c) + "\">";
     EXPECT_NE(result.find("\n" + tag), std::string::npos) << result;
     if (!message.empty()) {
       EXPECT_NE(result.find(">" + Filled("<why>", message, kXmlLine) + "</result>"),
@@ -1104,9 +1110,17 @@ INSTANTIATE_TEST_SUITE_P(
                2,
                "Format Error",
                "Format Error"},
-        Pc2Row{"contact staff by CS", "Wrong|WA\nJudging|JE\nStaff|CS\n", {"--reject-ini=<ini>"},
-               5, "Staff", "Staff"},
-        Pc2Row{"empty: PC^2's defaults", "", {"--reject-ini=<ini>"}, 1, "No - Wrong Answer",
+        Pc2Row{"contact staff by CS",
+               "Wrong|WA\nJudging|JE\nStaff|CS\n",
+               {"--reject-ini=<ini>"},
+               5,
+               "Staff",
+               "Staff"},
+        Pc2Row{"empty: PC^2's defaults",
+               "",
+               {"--reject-ini=<ini>"},
+               1,
+               "No - Wrong Answer",
                "No - Wrong Answer"},
         Pc2Row{"comments only: PC^2's defaults",
                "# nothing\n\n   \n#|WA\n",
@@ -1115,13 +1129,24 @@ INSTANTIATE_TEST_SUITE_P(
                "No - Wrong Answer",
                "No - Wrong Answer"},
         // Latin-1 as PC^2 reads it: U+00C3 U+00A9 for the UTF-8 bytes of 'é'.
-        Pc2Row{"UTF-8 bytes", "R\xC3\xA9ponse fausse|WA\n", {"--reject-ini=<ini>"}, 1,
-               "R\xC3\x83\xC2\xA9ponse fausse", "R\xC3\x83\xC2\xA9ponse fausse"},
-        Pc2Row{"windows-1251 bytes", "\xCD\xE5\xE2\xE5\xF0\xED\xEE|WA\n", {"--reject-ini=<ini>"},
-               1, "\xC3\x8D\xC3\xA5\xC3\xA2\xC3\xA5\xC3\xB0\xC3\xAD\xC3\xAE",
+        Pc2Row{"UTF-8 bytes",
+               "R\xC3\xA9ponse fausse|WA\n",
+               {"--reject-ini=<ini>"},
+               1,
+               "R\xC3\x83\xC2\xA9ponse fausse",
+               "R\xC3\x83\xC2\xA9ponse fausse"},
+        Pc2Row{"windows-1251 bytes",
+               "\xCD\xE5\xE2\xE5\xF0\xED\xEE|WA\n",
+               {"--reject-ini=<ini>"},
+               1,
+               "\xC3\x8D\xC3\xA5\xC3\xA2\xC3\xA5\xC3\xB0\xC3\xAD\xC3\xAE",
                "\xC3\x8D\xC3\xA5\xC3\xA2\xC3\xA5\xC3\xB0\xC3\xAD\xC3\xAE"},
-        Pc2Row{"a name past 255 bytes on a line past 1024", kLongName + "|WA\n",
-               {"--reject-ini=<ini>"}, 1, kLongName, kLongName},
+        Pc2Row{"a name past 255 bytes on a line past 1024",
+               kLongName + "|WA\n",
+               {"--reject-ini=<ini>"},
+               1,
+               kLongName,
+               kLongName},
         Pc2Row{"a name past 2048 bytes",
                std::string(3000, 'n') + "|WA\nStaff|OCS\n",
                {"--reject-ini=<ini>"},
@@ -1137,13 +1162,27 @@ INSTANTIATE_TEST_SUITE_P(
                "",
                kStaff,
                "check failed: line 1 of the answer file '<answer>' is longer than 255 characters"},
-        Pc2Row{"a blank for '='", "Wrong|WA\nStaff|OCS\n", {"--reject-ini", "<ini>"}, 1, "",
-               kStaff, "check failed: the setting '--reject-ini" + kNotUnderstood},
-        Pc2Row{"an empty path", "Wrong|WA\nStaff|OCS\n", {"--reject-ini="}, 1, "", kStaff,
+        Pc2Row{"a blank for '='",
+               "Wrong|WA\nStaff|OCS\n",
+               {"--reject-ini", "<ini>"},
+               1,
+               "",
+               kStaff,
+               "check failed: the setting '--reject-ini" + kNotUnderstood},
+        Pc2Row{"an empty path",
+               "Wrong|WA\nStaff|OCS\n",
+               {"--reject-ini="},
+               1,
+               "",
+               kStaff,
                "check failed: the setting '--reject-ini=" + kNotUnderstood},
         // checker-package ignores a flag it does not know, as the judges' flags need.
-        Pc2Row{"an unknown flag", "Wrong|WA\nStaff|OCS\n", {"--reject-ini=<ini>", "--strict"}, 1,
-               "", "Wrong"}));
+        Pc2Row{"an unknown flag",
+               "Wrong|WA\nStaff|OCS\n",
+               {"--reject-ini=<ini>", "--strict"},
+               1,
+               "",
+               "Wrong"}));
 
 // A misspelt setting is no PC^2 setting to checker-package, which ignores the judge's flags it
 // does not know, as problemtools' and BAPCtools' need: the run is a package's, no judgement.txt.

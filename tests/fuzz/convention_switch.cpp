@@ -6,7 +6,7 @@
 
 namespace checker {
 
-#define CHECKER_RENAMED_CONVENTION(name)                                    \
+#define CHECKER_RENAMED_CONVENTION(name)                                      \
   bool name##ReadInvocation(const CommandLine& line, JudgedFileNames* files); \
   int name##DeliverVerdict(const Verdict& verdict);
 CHECKER_RENAMED_CONVENTION(Package)
