@@ -691,13 +691,30 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TestlibReport, ThatCannotBeWrittenIsAFailure) {
   Case c;
   c.Output("12.5").Answer("12.5");
-  RunOptions options = JudgeCall(Convention::Testlib, c, TESTLIB_PATH);
-  options.argv.push_back(c.directory.File("no/such/report.txt"));
-  const RunResult run = RunProgram(options);
-  EXPECT_EQ(run.exitStatus, 3);
-  EXPECT_EQ(run.standardError, "FAIL cannot write the report file '" +
-                                   c.directory.File("no/such/report.txt") +
-                                   "': No such file or directory\n");
+  const std::string missing = c.directory.File("no/such/report.txt");
+  // The reason holds 1021 bytes whole; a longer one shows its first 1021 and "...". A report
+  // named by control bytes, each quoted as four, fills it from a short name: 240 of them make a
+  // reason of 1021 bytes.
+  struct Row {
+    std::string report;
+    std::string shown;
+  };
+  const auto controls = [](std::size_t count, const std::string& tail) {
+    std::string quoted = "nd/";
+    for (std::size_t i = 0; i < count; ++i) quoted += "\\x01";
+    return Row{"nd/" + std::string(count, '\x01') + tail, quoted + tail};
+  };
+  for (const Row& row :
+       {Row{missing, missing}, controls(240, ""), controls(240, "a"), controls(252, "")}) {
+    SCOPED_TRACE(row.shown);
+    RunOptions options = JudgeCall(Convention::Testlib, c, TESTLIB_PATH);
+    options.argv.push_back(row.report);
+    const RunResult run = RunProgram(options);
+    EXPECT_EQ(run.exitStatus, 3);
+    std::string why = "cannot write the report file '" + row.shown + "': No such file or directory";
+    if (why.size() > 1021) why = why.substr(0, 1021) + "...";
+    EXPECT_EQ(run.standardError, "FAIL " + why + "\n");
+  }
 }
 
 // With too few descriptors to open the answer, the report cannot be made either: the first cause,
@@ -747,16 +764,27 @@ TEST(EjudgeAnswer, ADirectoryInItsPlaceIsAFailure) {
                 tgz + "'\n");
 }
 
-// The usage line names the program as it was started, its directory kept.
+// The usage line names the program as it was started, its directory kept: up to 255 bytes
+// whole, a longer name by its first 255 and "...".
 TEST(Usage, NamesTheProgramWithItsDirectory) {
-  RunOptions options;
-  options.program = EJUDGE_PATH;
-  options.argv = {"/judge/bin/checker-ejudge"};
-  const RunResult run = RunProgram(options);
-  EXPECT_EQ(run.exitStatus, 6);
-  EXPECT_EQ(run.standardError,
-            "check failed: usage: /judge/bin/checker-ejudge <input> <output> <correct> [<info>] "
-            "[<tgzdir> <workdir>] (the problem needs use_corr = 1)\n");
+  const std::string long255 = "/judge/" + std::string(248, 'p');
+  const std::pair<std::string, std::string> rows[] = {
+      {"/judge/bin/checker-ejudge", "/judge/bin/checker-ejudge"},
+      {"/judge/" + std::string(54, 'p'), "/judge/" + std::string(54, 'p')},  // 61 bytes
+      {long255, long255},
+      {long255 + "q", long255 + "..."},
+      {long255 + std::string(100, 'q'), long255 + "..."}};
+  for (const auto& [program, shown] : rows) {
+    SCOPED_TRACE(program.size());
+    RunOptions options;
+    options.program = EJUDGE_PATH;
+    options.argv = {program};
+    const RunResult run = RunProgram(options);
+    EXPECT_EQ(run.exitStatus, 6);
+    EXPECT_EQ(run.standardError, "check failed: usage: " + shown +
+                                     " <input> <output> <correct> [<info>] [<tgzdir> <workdir>] "
+                                     "(the problem needs use_corr = 1)\n");
+  }
 }
 
 // The output's own faults name it: a missing file by its name, standard input that cannot be
