@@ -185,6 +185,8 @@ const HeardRow kHeard[] = {
 std::string Filled(std::string text, const std::string& why, const std::string& separator) {
   const std::size_t at = text.find("<why>");
   if (at == std::string::npos) return text;
+  // No reason: the outcome alone, without ": ".
+  if (why.empty() && at >= 2 && text.compare(at - 2, 2, ": ") == 0) return text.erase(at - 2, 7);
   const bool xml = separator == kXmlLine;
   std::string joined;
   for (char c : why) {
@@ -508,7 +510,8 @@ TEST(JuryMessage, NamesTheJuryFileAndTheSystemsReason) {
 struct DriverRow {
   int passed;
   Verdict expected;
-  std::string why = kComment;  // the comment, or what the framework says instead
+  std::string why = kComment;      // the comment, or what the framework says instead
+  std::string comment = kComment;  // the comment passed
 };
 
 void PrintTo(const DriverRow& row, std::ostream* os) {
@@ -521,7 +524,7 @@ TEST_P(DriverVerdicts, ReachEveryJudge) {
   Case c;
   c.Output("").Answer("");
   c.Environment("DRIVER_RESULT=" + std::to_string(GetParam().passed));
-  c.Environment("DRIVER_COMMENT=" + ToCodePage866(kComment));
+  c.Environment("DRIVER_COMMENT=" + ToCodePage866(GetParam().comment));
   for (Convention convention : kConventions) {
     SCOPED_TRACE(ExecutableOf(convention).name);
     const RunOptions call = JudgeCall(convention, c, ExecutableOf(convention).driver);
@@ -535,6 +538,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DriverRow{2, PresentationError(kComment)},
                     DriverRow{6, Partial(6, "", kComment)}, DriverRow{7, Partial(7, "1", kComment)},
                     DriverRow{16, Partial(16, "10", kComment)}, DriverRow{5, Failure(kComment)},
+                    DriverRow{1, WrongAnswer(""), "", ""},
                     DriverRow{3, Failure("Неверный код результата проверки"),
                               "the check gave the result number 3, which is no verdict"}));
 
@@ -1222,5 +1226,66 @@ TEST(Pc2Names, AMisspeltSettingIsIgnoredByThePackage) {
   EXPECT_EQ(RunProgram(options).exitStatus, 43);
   EXPECT_FALSE(FileExists(FeedbackDirectory(c) + "/judgement.txt"));
 }
+
+}  // namespace
+
+namespace {
+
+// A report file that cannot be written is a failure of the check saying why, after the verdict
+// it would have held; PC^2's CLICS interface then exits 1, never its 43 without judgement.txt.
+struct UnwritableRow {
+  Convention convention;
+  std::string report;  // "<answer>", or a name in the feedback directory (a hard link)
+  bool link;
+  int exitStatus;
+  std::string why;  // after "cannot write the report file '<report>'"
+};
+
+void PrintTo(const UnwritableRow& row, std::ostream* os) {
+  *os << ExecutableOf(row.convention).name << " " << row.report;
+}
+
+class UnwritableReport : public testing::TestWithParam<UnwritableRow> {};
+
+TEST_P(UnwritableReport, IsAFailureAfterTheVerdict) {
+  const UnwritableRow& row = GetParam();
+  Case c;
+  c.Output("2").Answer("1");
+  RunOptions options = JudgeCall(row.convention, c, ExecutableOf(row.convention).path);
+  std::string report =
+      row.report == "<answer>" ? c.answer : FeedbackDirectory(c) + "/" + row.report;
+  const std::string elsewhere = c.directory.File("elsewhere");
+  std::ofstream(elsewhere) << "kept";
+  if (row.link) {
+    ASSERT_EQ(link(elsewhere.c_str(), report.c_str()), 0);
+  }
+  if (row.convention == Convention::Testlib) options.argv.push_back(report);
+  if (row.convention == Convention::Pc2) options.argv[4] = report;
+  const RunResult run = RunProgram(options);
+  EXPECT_EQ(run.exitStatus, row.exitStatus);
+  const std::string verdict =
+      row.convention == Convention::Testlib
+          ? ""
+          : "wrong answer: expected 1, found 2;\ndifference 1 is not below the tolerance "
+            "0.000999999999999999999958\n";
+  const std::string outcome = row.convention == Convention::Testlib ? "FAIL " : "check failed: ";
+  EXPECT_EQ(run.standardError,
+            verdict + outcome + "cannot write the report file '" + report + "'" + row.why + "\n");
+  EXPECT_EQ(ReadFileBytes(elsewhere), "kept");
+  EXPECT_EQ(ReadFileBytes(c.answer), "1");
+}
+
+const std::string kJudged = ": it is one of the judged files";
+const std::string kLink = ": it is a link or no plain file";
+
+INSTANTIATE_TEST_SUITE_P(
+    EachJudge, UnwritableReport,
+    testing::Values(UnwritableRow{Convention::Testlib, "<answer>", false, 3, kJudged},
+                    UnwritableRow{Convention::Pc2, "<answer>", false, 1, kJudged},
+                    UnwritableRow{Convention::Pc2, "no/result.xml", false, 1,
+                                  ": No such file or directory"},
+                    UnwritableRow{Convention::Package, "judgemessage.txt", true, 1, kLink},
+                    UnwritableRow{Convention::PackagePc2, "judgementdetails.txt", true, 1, kLink},
+                    UnwritableRow{Convention::PackagePc2, "judgement.txt", true, 1, kLink}));
 
 }  // namespace
