@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <string_view>
 
 #include "tests/judging.h"
 
@@ -1287,5 +1288,55 @@ INSTANTIATE_TEST_SUITE_P(
                     UnwritableRow{Convention::Package, "judgemessage.txt", true, 1, kLink},
                     UnwritableRow{Convention::PackagePc2, "judgementdetails.txt", true, 1, kLink},
                     UnwritableRow{Convention::PackagePc2, "judgement.txt", true, 1, kLink}));
+
+}  // namespace
+
+namespace {
+
+// testlib's --help, first after the pairs, whatever follows: the whole help on standard error,
+// the program by its name alone, exit 3, nothing judged.
+TEST(TestlibHelp, IsTheWholeTextOnStandardError) {
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"--help"}, {"--testset", "T", "--help"}, {"--help", "in", "out", "ans", "report"}}) {
+    SCOPED_TRACE(testing::PrintToString(arguments));
+    RunOptions options;
+    options.program = TESTLIB_PATH;
+    options.argv = {"/judge/bin/checker-testlib"};
+    options.argv.insert(options.argv.end(), arguments.begin(), arguments.end());
+    const RunResult run = RunProgram(options);
+    EXPECT_EQ(run.exitStatus, 3);
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_EQ(run.standardError,
+              "checker-testlib: a contest checker in testlib's convention: exit status 0 ok, 1 "
+              "wrong answer, 2 presentation error, 3 a failure of the check\n"
+              "usage: checker-testlib [--testset T] [--group G] <input> <output> <answer> "
+              "[<report> [-appes]]\n");
+    EXPECT_EQ(run.terminal, "");
+  }
+}
+
+// EJUDGE set but empty is no ejudge: the fourth argument is testlib's report. Set, the
+// arguments after the answer are ejudge's, and the message goes to standard error.
+TEST(TestlibReport, EjudgeEmptyIsNoEjudge) {
+  for (const std::string_view ejudge : {"EJUDGE=", "EJUDGE=1"}) {
+    SCOPED_TRACE(ejudge);
+    Case c;
+    c.Output("12.5").Answer("12.5");
+    c.Environment(std::string(ejudge));
+    RunOptions options = JudgeCall(Convention::Testlib, c, TESTLIB_PATH);
+    const std::string report = c.directory.File("report");
+    options.argv.push_back(report);
+    const RunResult run = RunProgram(options);
+    EXPECT_EQ(run.exitStatus, 0);
+    const std::string why = "expected 12.5, found 12.5, difference 0";
+    if (ejudge == "EJUDGE=") {
+      EXPECT_EQ(run.standardError, "\nSee file to check exit message\n");
+      EXPECT_EQ(ReadFileBytes(report), why);
+    } else {
+      EXPECT_EQ(run.standardError, "ok " + why + "\n");
+      EXPECT_FALSE(FileExists(report));
+    }
+  }
+}
 
 }  // namespace
