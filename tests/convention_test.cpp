@@ -408,6 +408,7 @@ struct QuotedRow {
   int number;               // the verdict's result number
   std::string why;          // the jury's message after the outcome
   std::string cmsWhy = {};  // CMS's, where it differs
+  std::string pc2Why = {};  // in PC^2's XML result, where it differs
 };
 
 void PrintTo(const QuotedRow& row, std::ostream* os) {
@@ -423,8 +424,9 @@ TEST_P(QuotedLines, ReachEveryJudgeEscaped) {
   const Verdict verdict{row.number, "", "", 0};
   for (Convention convention : kConventions) {
     SCOPED_TRACE(ExecutableOf(convention).name);
-    const std::string& why =
-        convention == Convention::Cms && !row.cmsWhy.empty() ? row.cmsWhy : row.why;
+    const std::string& why = convention == Convention::Cms && !row.cmsWhy.empty()   ? row.cmsWhy
+                             : convention == Convention::Pc2 && !row.pc2Why.empty() ? row.pc2Why
+                                                                                    : row.why;
     const RunOptions call = JudgeCall(convention, c, ExecutableOf(convention).path);
     ExpectHeard(convention, c, RunProgram(call), verdict, why);
   }
@@ -453,6 +455,16 @@ INSTANTIATE_TEST_SUITE_P(
         QuotedRow{"\xC2\x9B\xE2\x80\xAE\xE2\x80\xA8\xD8\x9C\xE2\x81\xA6\xC2\xAB", "1", 1,
                   NoNumber("'\\u009B\\u202E\\u2028\\u061C\\u2066\xC2\xAB'"),
                   NoNumber("'\\u009B\\u202E\\u2028\\u061C\\u2066\\u00AB'")},
+        // The bidirectional marks' edge: U+200F escaped, U+2010 as it is.
+        QuotedRow{"\xE2\x80\x8F\xE2\x80\x90", "1", 1, NoNumber("'\\u200F\xE2\x80\x90'")},
+        // U+FFFF, which XML cannot hold: '?' for each of its bytes in PC^2's result.
+        QuotedRow{"\xEF\xBF\xBF", "1", 1, NoNumber("'\xEF\xBF\xBF'"), "",
+                  NoNumber("'" + std::string(3, '?') + "'")},
+        // The phrase expected, and an empty output or an empty line found.
+        QuotedRow{"", ToCodePage866(kPhrase), 1,
+                  "expected the phrase '" + kPhrase + "', found nothing (the file is empty)"},
+        QuotedRow{"\n", ToCodePage866(kPhrase), 1,
+                  "expected the phrase '" + kPhrase + "', found an empty line"},
         // CMS's edge: U+0080 by the quoting rule, U+00A0 and U+00BF by CMS's, U+00C0 as it is.
         QuotedRow{"\xC2\x80\xC2\xA0\xC2\xBF\xC3\x80", "1", 1,
                   NoNumber("'\\u0080\xC2\xA0\xC2\xBF\xC3\x80'"),
