@@ -729,7 +729,7 @@ TEST(TestlibReport, ThatCannotBeWrittenIsAFailure) {
     const RunResult run = RunProgram(options);
     EXPECT_EQ(run.exitStatus, 3);
     std::string why = "cannot write the report file '" + row.shown + "': No such file or directory";
-    if (why.size() > 1021) why = why.substr(0, 1021) + "...";
+    if (why.size() > 1021) why.replace(1021, std::string::npos, "...");
     EXPECT_EQ(run.standardError, "FAIL " + why + "\n");
   }
 }
