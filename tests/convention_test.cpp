@@ -771,14 +771,41 @@ TEST(EjudgeAnswer, ADirectoryInItsPlaceIsAFailure) {
   c.Output("0").Answer("0");
   const std::string tgz = c.directory.File("тесты");  // named as written, in UTF-8
   mkdir(tgz.c_str(), 0755);
-  RunOptions options = JudgeCall(Convention::Ejudge, c, EJUDGE_PATH);
-  options.argv = {"checker-ejudge", c.input, c.output, tgz, c.directory.File("workdir")};
-  const RunResult run = RunProgram(options);
-  EXPECT_EQ(run.exitStatus, 6);
-  EXPECT_EQ(run.standardOutput, "");
-  EXPECT_EQ(run.standardError,
-            "check failed: the problem needs use_corr = 1: the correct answer is the directory '" +
-                tgz + "'\n");
+  const std::string workdir = c.directory.File("workdir");
+  const std::string why =
+      "the problem needs use_corr = 1: the correct answer is the directory '" + tgz + "'\n";
+  // checker-ejudge, and checker-testlib started by ejudge, with ejudge's arguments after it.
+  struct Row {
+    std::string program;
+    std::vector<std::string> argv;
+    std::string environment;
+    int exitStatus;
+    std::string outcome;
+  };
+  for (const Row& row :
+       {Row{EJUDGE_PATH, {"checker-ejudge", c.input, c.output, tgz}, "", 6, "check failed: "},
+        Row{EJUDGE_PATH,
+            {"checker-ejudge", c.input, c.output, tgz, workdir},
+            "",
+            6,
+            "check failed: "},
+        Row{TESTLIB_PATH, {"checker-testlib", c.input, c.output, tgz}, "EJUDGE=1", 3, "FAIL "},
+        Row{TESTLIB_PATH,
+            {"checker-testlib", c.input, c.output, tgz, "info", tgz, workdir},
+            "EJUDGE=1",
+            3,
+            "FAIL "}}) {
+    SCOPED_TRACE(testing::PrintToString(row.argv));
+    RunOptions options;
+    options.program = row.program;
+    options.argv = row.argv;
+    options.environment = c.environment;
+    if (!row.environment.empty()) options.environment.push_back(row.environment);
+    const RunResult run = RunProgram(options);
+    EXPECT_EQ(run.exitStatus, row.exitStatus);
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_EQ(run.standardError, row.outcome + why);
+  }
 }
 
 // The usage line names the program as it was started, its directory kept: up to 255 bytes
@@ -807,20 +834,22 @@ TEST(Usage, NamesTheProgramWithItsDirectory) {
 // The output's own faults name it: a missing file by its name, standard input that cannot be
 // read (a directory) by what it is, with the system's reason.
 TEST(OutputFaults, NameTheOutput) {
-  Case c;
-  c.Answer("1");
-  RunOptions options = JudgeCall(Convention::Testlib, c, TESTLIB_PATH);
-  RunResult run = RunProgram(options);
-  EXPECT_EQ(run.exitStatus, 2);
-  EXPECT_EQ(run.standardError,
-            "wrong output format the output file '" + c.output + "' does not exist\n");
-
-  options = JudgeCall(Convention::Package, c, PACKAGE_PATH);
-  options.inputFile = c.directory.Path();
-  run = RunProgram(options);
-  EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_EQ(ReadFileBytes(FeedbackDirectory(c) + "/judgemessage.txt"),
-            "check failed: cannot read the output '<standard input>': Is a directory\n");
+  for (Convention convention : kConventions) {
+    SCOPED_TRACE(ExecutableOf(convention).name);
+    Case c;
+    c.Answer("1");
+    RunOptions options = JudgeCall(convention, c, ExecutableOf(convention).path);
+    const bool package = convention == Convention::Package || convention == Convention::PackagePc2;
+    if (package) options.inputFile = c.directory.Path();
+    const RunResult run = RunProgram(options);
+    if (package) {
+      ExpectHeard(convention, c, run, Verdict{5, "", "", 0},
+                  "cannot read the output '<standard input>': Is a directory");
+    } else {
+      ExpectHeard(convention, c, run, Verdict{2, "", "", 0},
+                  "the output file '" + c.output + "' does not exist");
+    }
+  }
 }
 
 // The result file of checker names a missing output by its bytes as given, a Cyrillic name's
