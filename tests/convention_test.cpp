@@ -1381,3 +1381,29 @@ TEST(TestlibReport, EjudgeEmptyIsNoEjudge) {
 }
 
 }  // namespace
+
+namespace {
+
+// A result that does not fit whole is a failure of the check, written whole without security
+// (PC^2 returns the run), never a cut file: a result file's name of '&' bytes, each "&amp;" in
+// the security attribute, past 8 KiB.
+TEST(Pc2Result, ThatDoesNotFitIsAFailureWrittenWhole) {
+  Case c;
+  c.Output("2").Answer("1");
+  std::string directory = c.directory.Path();
+  for (int i = 0; i < 8; ++i) {
+    directory += "/" + std::string(250, '&');
+    ASSERT_EQ(mkdir(directory.c_str(), 0755), 0);
+  }
+  const std::string result = directory + "/result.xml";
+  RunOptions options = JudgeCall(Convention::Pc2, c, PC2_PATH);
+  options.argv[4] = result;
+  const RunResult run = RunProgram(options);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.standardError, "");
+  EXPECT_EQ(ReadFileBytes(result),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<result outcome=\"check failed\">check "
+            "failed: the result for PC^2 does not fit in 8192 bytes</result>\n");
+}
+
+}  // namespace
