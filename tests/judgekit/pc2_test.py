@@ -16,6 +16,7 @@ PC^2 drops, with no judgement at all.
 import os
 import re
 import shutil
+import subprocess
 
 from judgekit import ROWS, Suite, read, slug
 
@@ -39,6 +40,17 @@ TC1 = {
 }
 PC2_LINE = "{:validator} {:infile} {:outfile} {:ansfile} {:resfile} "
 CLICS_LINE = "{:validator} {:infile} {:ansfile} {:feedbackdir} "
+
+
+def java_reads_ascii():
+    """Whether the JVM reads files as ASCII in the C locale (Java 17; 18 and later read UTF-8)."""
+    try:
+        done = subprocess.run(["java", "-XshowSettings:properties", "-version"],
+                              env=dict(os.environ, LC_ALL="C", LANG="C"),
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    except OSError:
+        return True
+    return re.search(rb"file\.encoding = (ANSI_X3\.4-1968|US-ASCII)", done.stdout) is not None
 
 
 def run(suite, validator, row, *options, environment=None):
@@ -152,7 +164,7 @@ def main():
     # Contests of names of their own, as PC^2 reads reject.ini (one byte a character): not ASCII
     # (UTF-8, windows-1251), a comment and blanks PC^2 drops, two names of one judgement, a name
     # past 255 bytes on a line past 1024, and a file with no judgement (PC^2's defaults). The CLICS
-    # interface's judgement.txt matches where PC^2's Java reads files as UTF-8; Java 17 without a
+    # interface's judgement.txt matches where PC^2's Java reads files as UTF-8; Java 17 in the C
     # locale reads ASCII, and no name that is not ASCII can match: the run-time error.
     long_name = "Wrong " + "n" * 1500
     contests = {
@@ -166,6 +178,7 @@ def main():
         "long": f"{long_name}|WA\nRun-time Error|RTE\n{'x' * 1100}|OCS\n".encode(),
         "comments only": b"# nothing here\n\n   \n",
     }
+    ascii_java = java_reads_ascii()
     for contest, data in contests.items():
         path = os.path.join(suite.scratch, f"{slug(contest)}.ini")
         with open(path, "wb") as file:
@@ -195,10 +208,12 @@ def main():
                          package, "clics", CLICS_LINE, f"--reject-ini={path}",
                          ["--reject-ini", path, "@utf-8"], row_name, expected))
         if contest in ("UTF-8", "windows-1251"):
-            rows.append((f"CLICS interface, {contest} names, Java 17 reading ASCII", package,
-                         "clics", CLICS_LINE, f"--reject-ini={path}",
-                         ["--reject-ini", path, "@ascii"], "wrong answer", {"judgement": data.decode("latin-1").splitlines()[1]
-                                          .split("|")[0]}))
+            # Java 18 and later read UTF-8 in any locale, and the name matches.
+            unmatched = data.decode("latin-1").splitlines()[1].split("|")[0]
+            rows.append((f"CLICS interface, {contest} names, Java in the C locale", package,
+                         "clics", CLICS_LINE, f"--reject-ini={path}", ["--reject-ini", path],
+                         "wrong answer",
+                         {"judgement": unmatched if ascii_java else names["wrong answer"]}))
 
     for label, validator, mode, line, setting, reject, row_name, expected in rows:
         # Java 17 takes its default charset from the locale: C is ASCII; -Dfile.encoding=UTF-8
