@@ -1,6 +1,7 @@
 // Report texts and report files.
 #include "framework/report.h"
 
+#include "framework/stream.h"
 #include "platform/report_file.h"
 
 namespace checker {
@@ -14,9 +15,10 @@ void ReportText::Append(const char* bytes, std::size_t count) {
   length_ += count;
 }
 
-bool WriteReport(const char* path, const ReportText& text, const JudgedFiles& judged, Links links,
-                 ReportFailure* failure) {
-  return WriteReportFile(path, text.Data(), text.Length(), judged.identities, 3, links, failure);
+bool WriteReport(const char* path, const ReportText& text, Links links, ReportFailure* failure) {
+  const FileIdentity judged[] = {inputStream.Identity(), outputStream.Identity(),
+                                 answerStream.Identity()};
+  return WriteReportFile(path, text.Data(), text.Length(), judged, 3, links, failure);
 }
 
 }  // namespace checker

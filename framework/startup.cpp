@@ -1,17 +1,16 @@
 // Start-up: the command line is read by the convention and the three judged files are opened.
 #include "framework/startup.h"
 
+#include "framework/convention.h"
 #include "framework/stream.h"
 #include "framework/verdict_texts.h"
 
 namespace checker {
 
-Invocation invocation;
-
 void StartJudging(int argc, char** argv) {
   const CommandLine line = StartProcess(argc, argv);
-  Invocation read;
-  if (!ReadInvocation(line, &read)) {
+  JudgedFileNames files;
+  if (!ReadInvocation(line, &files)) {
     const char* program = ProgramName(line.arguments[0]);
     Reason usage;
     usage.Add("usage: ");
@@ -19,10 +18,9 @@ void StartJudging(int argc, char** argv) {
     usage.Add(kUsageParameters);
     Conclude(messages::kUsage + ShortString(program) + kUsageParameters, ResultFailure, usage);
   }
-  invocation = read;
-  inputStream.Open(invocation.files.input, InputRole);
-  outputStream.Open(invocation.files.output, OutputRole);
-  answerStream.Open(invocation.files.answer, AnswerRole);
+  inputStream.Open(files.input, InputRole);
+  outputStream.Open(files.output, OutputRole);
+  answerStream.Open(files.answer, AnswerRole);
 }
 
 }  // namespace checker

@@ -2,7 +2,6 @@
 #include "framework/verdict.h"
 
 #include "framework/convention.h"
-#include "framework/startup.h"
 #include "framework/stream.h"
 #include "framework/verdict_texts.h"
 #include "platform/process.h"
@@ -76,9 +75,7 @@ void Conclude(const ShortString& comment, ResultNumber n) {
 
 void Conclude(const ShortString& comment, ResultNumber n, const Reason& reason) {
   const Verdict verdict = Decide(comment, n, reason);
-  const JudgedFiles judged = {
-      {inputStream.Identity(), outputStream.Identity(), answerStream.Identity()}};
-  const int status = DeliverVerdict(invocation, verdict, judged);
+  const int status = DeliverVerdict(verdict);
   if (!verdict.IsFailure()) {
     inputStream.Close();
     outputStream.Close();

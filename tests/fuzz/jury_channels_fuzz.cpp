@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "convention/pc2_judgement.h"
 #include "framework/stream.h"
 #include "tests/fuzz/channel_rules.h"
 #include "tests/fuzz/convention_switch.h"
@@ -192,10 +193,21 @@ bool FaithfulInXml(std::string_view name) {
          name.find("\xEF\xBF\xBF") == std::string_view::npos;
 }
 
+// PC^2's default names, the checker's own table of them.
+const checker::Pc2Names& Pc2Defaults() {
+  static const checker::Pc2Names defaults = [] {
+    checker::Pc2Names names;
+    checker::Pc2DefaultNames(&names);
+    return names;
+  }();
+  return defaults;
+}
+
 // PC^2's default judgements, as a validator must name them.
 bool IsPc2Judgement(std::string_view name) {
-  return name == "accepted" || name == "No - Wrong Answer" || name == "No - Output Format Error" ||
-         name == "No - Other - Contact Staff";
+  const checker::Pc2Names& defaults = Pc2Defaults();
+  return name == "accepted" || name == defaults.wrongAnswer.Text() ||
+         name == defaults.outputFormat.Text() || name == defaults.contactStaff.Text();
 }
 
 void ExpectStatus(const Outcome& outcome, std::initializer_list<int> statuses, const char* judge) {
@@ -297,7 +309,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (ReadFile(judgement, &file)) {
     const std::string_view name = std::string_view(file).substr(0, file.size() - 1);
     if (file.empty() || file.back() != '\n' || !IsPc2Judgement(name) ||
-        (rejectIni && name != "No - Other - Contact Staff") ||
+        (rejectIni && name != Pc2Defaults().contactStaff.Text()) ||
         ((name == "accepted") != (clics.status == 42))) {
       std::fprintf(stderr,
                    "jury_channels: checker-package for PC^2 exited with %d, judgement.txt:\n%s\n",

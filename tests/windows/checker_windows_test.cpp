@@ -567,6 +567,14 @@ const std::string kTooLongWhy = "line 1 of the answer file 'ans' is longer than 
 const std::string kTooLong = "check failed: " + kTooLongWhy;
 // What testlib writes to standard error when the message went to a report.
 const std::string kSeeReport = "\nSee file to check exit message\n";
+// PC^2's result file "res": the outcome, "res" as its security, the message with its line ends
+// as character references.
+std::string Pc2Result(const std::string& outcome, const std::string& message) {
+  std::string text;
+  for (char c : message) text += c == '\n' ? std::string("&#10;") : std::string(1, c);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<result outcome=\"" + outcome +
+         "\" security=\"res\">" + text + "</result>\n";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Judges, ConventionVerdict,
@@ -697,7 +705,51 @@ INSTANTIATE_TEST_SUITE_P(
                        "",
                        kTooLong + "\n",
                        "",
-                       ""}),
+                       ""},
+        ConventionCase{"Pc2WrongAnswer",
+                       "checker-pc2",
+                       {"in", "out", "ans", "res", "-pc2"},
+                       false,
+                       "1.0011\n",
+                       "1\n",
+                       0,
+                       "",
+                       "",
+                       "res",
+                       Pc2Result("No - Wrong Answer", kWrongMessage)},
+        ConventionCase{"Pc2Failure",
+                       "checker-pc2",
+                       {"in", "out", "ans", "res", "-appes"},
+                       false,
+                       "1\n",
+                       std::string(256, '1') + "\n",
+                       0,
+                       "",
+                       "",
+                       "res",
+                       Pc2Result("No - Other - Contact Staff", kTooLong)},
+        ConventionCase{"PackagePc2Rejects",
+                       "checker-package",
+                       {"in", "ans", "feedback", "--pc2"},
+                       true,
+                       "1.0011\n",
+                       "1\n",
+                       43,
+                       "",
+                       "",
+                       "feedback/judgement.txt",
+                       "No - Wrong Answer\n"},
+        ConventionCase{"PackagePc2Failure",
+                       "checker-package",
+                       {"in", "ans", "feedback", "--pc2"},
+                       true,
+                       "1\n",
+                       std::string(256, '1') + "\n",
+                       43,
+                       "",
+                       "",
+                       "feedback/judgement.txt",
+                       "No - Other - Contact Staff\n"}),
     CaseName());
 
 }  // namespace
