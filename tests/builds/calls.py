@@ -58,8 +58,19 @@ class Build:
         self.directory = os.path.abspath(directory)
         self.runner = list(runner)
         self.suffix = suffix
+        self.restarts = 0
 
     def call(self, convention, workdir):
+        """The call's outcome. Every executable says something on some channel, whatever the
+        verdict: a call through the runner that left nothing at all (Wine, now and then, under a
+        loaded machine) never ran the program, and is made once more."""
+        outcome = self.call_once(convention, workdir)
+        if self.runner and not (outcome.stdout or outcome.stderr or outcome.files):
+            self.restarts += 1
+            outcome = self.call_once(convention, workdir)
+        return outcome
+
+    def call_once(self, convention, workdir):
         program, arguments, from_stdin = CALLS[convention]
         for name in WRITTEN:
             path = os.path.join(workdir, name)

@@ -100,7 +100,9 @@ def check(options):
         print(f"{options.name}: {failure}")
     print(f"{options.name}: {len(failed_rows)} of {len(rows.ROWS)} rows not as written; "
           f"{differing} of {len(chosen)} pairs differ from the CMake build (seed "
-          f"{recorded['seed']}, {len(differential)} calls each)")
+          f"{recorded['seed']}, {len(differential)} calls each)" +
+          (f"; {build.restarts} calls through the runner made again, having left nothing"
+           if build.runner else ""))
     return 1 if failures else 0
 
 
