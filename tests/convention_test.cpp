@@ -457,9 +457,8 @@ INSTANTIATE_TEST_SUITE_P(
                   NoNumber("'\\u009B\\u202E\\u2028\\u061C\\u2066\\u00AB'")},
         // The bidirectional marks' edge: U+200F escaped, U+2010 as it is.
         QuotedRow{"\xE2\x80\x8F\xE2\x80\x90", "1", 1, NoNumber("'\\u200F\xE2\x80\x90'")},
-        // U+FFFF, which XML cannot hold: '?' for each of its bytes in PC^2's result.
-        QuotedRow{"\xEF\xBF\xBF", "1", 1, NoNumber("'\xEF\xBF\xBF'"), "",
-                  NoNumber("'" + std::string(3, '?') + "'")},
+        // U+FFFF, which XML cannot hold: escaped on every channel, PC^2's result included.
+        QuotedRow{"\xEF\xBF\xBF", "1", 1, NoNumber("'\\uFFFF'")},
         // The phrase expected, and an empty output or an empty line found.
         QuotedRow{"", ToCodePage866(kPhrase), 1,
                   "expected the phrase '" + kPhrase + "', found nothing (the file is empty)"},
