@@ -22,7 +22,7 @@ def expect(name, seen, expected):
 with open(f"{build}/programs.txt", encoding="ascii") as programs:
     expect("programs.txt", programs.read(),
            "native checker\npackage checker-package\ntestlib checker-testlib\n"
-           "cms checker-cms\nejudge checker-ejudge\npc2 checker-pc2\n")
+           "cms checker-cms\nejudge checker-ejudge\npc2 checker-pc2\nboca checker-boca\n")
 
 with zipfile.ZipFile(f"{build}/package.zip") as package:
     expect("package.zip's files", package.namelist(), [
