@@ -15,6 +15,7 @@ CHECKER_RENAMED_CONVENTION(Testlib)
 CHECKER_RENAMED_CONVENTION(Cms)
 CHECKER_RENAMED_CONVENTION(Ejudge)
 CHECKER_RENAMED_CONVENTION(Pc2)
+CHECKER_RENAMED_CONVENTION(Boca)
 #undef CHECKER_RENAMED_CONVENTION
 
 // The usage message is the same for all: the harness always gives a command line the
@@ -37,6 +38,8 @@ bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
       return CmsReadInvocation(line, invocation);
     case JudgeConvention::Pc2:
       return Pc2ReadInvocation(line, invocation);
+    case JudgeConvention::Boca:
+      return BocaReadInvocation(line, invocation);
     case JudgeConvention::Ejudge:
       break;
   }
@@ -54,6 +57,8 @@ int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
       return CmsDeliverVerdict(invocation, verdict, judged);
     case JudgeConvention::Pc2:
       return Pc2DeliverVerdict(invocation, verdict, judged);
+    case JudgeConvention::Boca:
+      return BocaDeliverVerdict(invocation, verdict, judged);
     case JudgeConvention::Ejudge:
       break;
   }
