@@ -106,7 +106,8 @@ int DeliverVerdict(const Invocation& /*invocation*/, const Verdict& verdict,
   if (whole) {
     text.Append(shown.Data(), shown.Length());
   } else {
-    const std::size_t kept = FittingBytes(shown.Data(), shown.Length(), kShownBytes - (sizeof kCut - 1));
+    const std::size_t kept =
+        FittingBytes(shown.Data(), shown.Length(), kShownBytes - (sizeof kCut - 1));
     text.Append(shown.Data(), kept);
     text.Append(kCut);
   }

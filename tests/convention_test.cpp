@@ -180,7 +180,7 @@ std::string BocaOutput(const std::string& text, const std::string& why, bool fai
       if (BocaEscapedLength(line.substr(0, end)) > shown - 3) break;
       kept = end;
     }
-    line = line.substr(0, kept) + "...";
+    line.replace(kept, std::string::npos, "...");
   }
   return output + line + "\n";
 }
