@@ -28,7 +28,7 @@ constexpr int kFailure = 1;
 
 // BOCA keeps 200 bytes of its answer, whose longest prefix is "(Presentation error)".
 constexpr std::size_t kShownBytes = 200 - (sizeof "(Presentation error)" - 1);
-constexpr char kCut[] = "...";
+constexpr char kLineCut[] = "...";
 
 // The bytes BOCA makes of one byte of the line: HTML entities for & < > " ' `, then a backslash
 // before a backslash (addslashes; the quotes are entities by then).
@@ -107,9 +107,9 @@ int DeliverVerdict(const Invocation& /*invocation*/, const Verdict& verdict,
     text.Append(shown.Data(), shown.Length());
   } else {
     const std::size_t kept =
-        FittingBytes(shown.Data(), shown.Length(), kShownBytes - (sizeof kCut - 1));
+        FittingBytes(shown.Data(), shown.Length(), kShownBytes - (sizeof kLineCut - 1));
     text.Append(shown.Data(), kept);
-    text.Append(kCut);
+    text.Append(kLineCut);
   }
   text.Append('\n');
   WriteStandardOutput(text.Data(), text.Length());
