@@ -70,7 +70,8 @@ def judge(suite, checker, row, lang, title, answer, prefix):
 
 def main():
     suite = Suite("BOCA", [("checker-boca", "the checker-boca executable"),
-                           ("boca-zip", "the BOCA problem zip the build writes")])
+                           ("boca-zip", "the BOCA problem zip the build writes"),
+                           ("boca-product", "the checker-boca the build links, which the zip holds")])
     if os.geteuid() != 0:
         suite.skip("BOCA's autojudge runs only as root (boca/check needs it)")
     checker = suite.path("checker-boca")
@@ -96,9 +97,10 @@ def main():
             entry = archive.getinfo(f"compare/{lang}")
             path = archive.extract(entry, compare)
             os.chmod(path, stat.S_IMODE(entry.external_attr >> 16) or 0o644)
+            with open(path, "rb") as copy, open(suite.path("boca-product"), "rb") as product:
+                same = copy.read() == product.read()
             suite.check(f"BOCA zip: compare/{lang} is checker-boca, executable",
-                        open(path, "rb").read() == open(checker, "rb").read()
-                        and os.access(path, os.X_OK))
+                        same and os.access(path, os.X_OK))
             for name in ["accepted", "presentation error", "wrong answer"]:
                 answer, prefix = EXPECTED[name]
                 judge(suite, path, suite.row(name), lang, f"BOCA zip compare/{lang}: {name}",
