@@ -4,7 +4,8 @@ needs (code page 866 bytes, CR LF, blank lines), which makes its exit status 1: 
 its verdicts.
 
 - validation, as the package is (BAPCtools building output_validator/ by its `build` script) and
-  with the executable under test as the validator's `run`: the input validator accepts every
+  with the executable under test as the validator's `run` (not in a sanitized build, whose
+  shadow memory does not fit BAPCtools' address-space limit): the input validator accepts every
   input, the checker accepts every answer (with BAPCtools' case_sensitive
   space_change_sensitive and the test group's arguments), every data/valid_output case and
   rejects every data/invalid_output case;
@@ -46,13 +47,9 @@ def validate(suite, package, label):
                 repr(wrong))
 
 
-def main():
-    suite = Suite("BAPCtools", [("package", "the 2025-09 problem package the build writes"),
-                                ("checker-package", "the checker-package executable")])
-    package = suite.path("package")
-    validate(suite, package, "the package")
-
-    # The executable under test as the validator: output_validator/ holding only `run`.
+def validate_executable(suite, package):
+    """The package with the executable under test as its validator: output_validator/ holding
+    only `run`."""
     copy = os.path.join(suite.scratch, "roads")
     shutil.copytree(package, copy)
     validator = os.path.join(copy, "output_validator")
@@ -61,6 +58,21 @@ def main():
     shutil.copy(suite.path("checker-package"), os.path.join(validator, "run"))
     os.chmod(os.path.join(validator, "run"), 0o755)
     validate(suite, copy, "checker-package as run")
+
+
+def main():
+    suite = Suite("BAPCtools", [("package", "the 2025-09 problem package the build writes"),
+                                ("checker-package", "the checker-package executable")],
+                  [("sanitized", "the executable is built with the sanitizers")])
+    package = suite.path("package")
+    validate(suite, package, "the package")
+    # BAPCtools limits a validator's address space to 2048 MiB, where the sanitizers' shadow
+    # memory cannot be mapped: a sanitized build leaves the executable to the other builds.
+    if suite.options.sanitized:
+        print("not run: checker-package as the validator's run, since the sanitizers' shadow "
+              "memory does not fit BAPCtools' address-space limit")
+    else:
+        validate_executable(suite, package)
 
     for submission, verdict in SUBMISSIONS.items():
         path = os.path.join(package, "submissions", submission)

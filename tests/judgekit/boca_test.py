@@ -71,7 +71,7 @@ def judge(suite, checker, row, lang, title, answer, prefix):
 def main():
     suite = Suite("BOCA", [("checker-boca", "the checker-boca executable"),
                            ("boca-zip", "the BOCA problem zip the build writes"),
-                           ("boca-product", "the checker-boca the build links, which the zip holds")])
+                           ("boca-product", "the linked checker-boca, which the zip holds")])
     if os.geteuid() != 0:
         suite.skip("BOCA's autojudge runs only as root (boca/check needs it)")
     checker = suite.path("checker-boca")
