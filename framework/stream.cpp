@@ -2,6 +2,7 @@
 // 64 KiB per file: the reading rules (the byte 26, the faults and whose they are) all live here.
 #include "framework/stream.h"
 
+#include "framework/byte_vector.h"
 #include "framework/verdict.h"
 #include "framework/verdict_texts.h"
 #include "platform/bits.h"
@@ -22,17 +23,7 @@ constexpr char kStandardInputName[] = "<standard input>";
 constexpr std::size_t kMaxScannedMembers = 4;
 constexpr std::size_t kBlock = 64;
 
-#if defined(__GNUC__) && (!defined(__i386__) || defined(__SSE2__))
-// Sixteen bytes compared at once, where the compiler offers vectors and the CPU has them (32-bit
-// x86 need not have SSE2).
-using Bytes16 = unsigned char __attribute__((vector_size(16)));
-
-Bytes16 Load16(const unsigned char* bytes) {
-  Bytes16 v;
-  std::memcpy(&v, bytes, sizeof v);
-  return v;
-}
-
+#if CHECKER_BYTE_VECTORS
 // 0xFF in each lane whose byte is one of the four members.
 Bytes16 MemberLanes(Bytes16 v, const unsigned char (&members)[kMaxScannedMembers]) {
   return static_cast<Bytes16>((v == members[0]) | (v == members[1]) | (v == members[2]) |
@@ -77,43 +68,6 @@ bool ScannedMembers(const CharSet& set, unsigned char (&members)[kMaxScannedMemb
   return count > 0;
 }
 
-// The line ends (CR LF, CR and LF, each one) in `count` bytes; `crBefore` says whether the byte
-// before them was a CR, whose LF ends no second line.
-std::uint64_t CountLineEnds(const unsigned char* bytes, std::size_t count, bool crBefore) {
-  std::uint64_t ends = 0;
-  std::size_t i = 0;
-  if (count > 0 && crBefore && bytes[0] == '\n') i = 1;  // the LF of a CR LF begun before
-#if defined(__GNUC__) && (!defined(__i386__) || defined(__SSE2__))
-  // Sixteen bytes at a time: each LF and each CR is a line end, less the CRs an LF follows. The
-  // lanes count down from 0 by at most one a step, so they are summed before 128 steps.
-  constexpr std::size_t kSteps = 127;
-  while (count - i > 16) {
-    Bytes16 lanes = {};
-    for (std::size_t step = 0; step < kSteps && count - i > 16; ++step, i += 16) {
-      const Bytes16 v = Load16(bytes + i);
-      const Bytes16 next = Load16(bytes + i + 1);
-      const auto cr = static_cast<Bytes16>(v == '\r');
-      lanes += static_cast<Bytes16>(v == '\n') + cr - (cr & static_cast<Bytes16>(next == '\n'));
-    }
-    for (int lane = 0; lane < 16; ++lane) ends += static_cast<unsigned char>(-lanes[lane]);
-  }
-#endif
-  for (; i < count; ++i) {
-    const unsigned char c = bytes[i];
-    if (c == '\r' || (c == '\n' && (i == 0 || bytes[i - 1] != '\r'))) ++ends;
-  }
-  return ends;
-}
-
-// The bytes after the last line end in `count` bytes, or `count` when they hold none.
-std::size_t BytesAfterLastLineEnd(const unsigned char* bytes, std::size_t count) {
-  std::size_t after = 0;
-  while (after < count && bytes[count - 1 - after] != '\n' && bytes[count - 1 - after] != '\r') {
-    ++after;
-  }
-  return after;
-}
-
 }  // namespace
 
 void JudgeStream::Open(const char* name, StreamRole streamRole) {
@@ -123,21 +77,18 @@ void JudgeStream::Open(const char* name, StreamRole streamRole) {
   position_ = length_ = 0;
   consumedBefore_ = 0;
   line_ = 1;
-  lineEndsBefore_ = columnBefore_ = 0;
-  crBefore_ = false;
+  placeBefore_ = LinePlace{};
   FileFacts facts;
   OpenOutcome outcome =
       name != nullptr ? OpenFile(name, &file_, &facts) : OpenStandardInput(&file_, &facts);
   if (outcome == OpenOutcome::Opened) {
     isOpen = true;
     identity_ = facts.identity;
-    byteSize = static_cast<std::int32_t>(facts.size);
     SetEndState(false);
     Advance();
     return;
   }
   isOpen = false;
-  byteSize = 0;
   if (outcome == OpenOutcome::Failed) {
     const int error = LastSystemError();
     Reason reason;
@@ -204,9 +155,9 @@ Reason JudgeStream::MoreOutputReason() const {
   LookaheadPlace(&line, &column);
   if (line != 0) {
     reason.Add(" on line ");
-    reason.AddNumber(static_cast<long>(line));
+    reason.AddNumber(static_cast<std::int64_t>(line));
     reason.Add(", column ");
-    reason.AddNumber(static_cast<long>(column));
+    reason.AddNumber(static_cast<std::int64_t>(column));
   }
   return reason;
 }
@@ -214,19 +165,18 @@ Reason JudgeStream::MoreOutputReason() const {
 void JudgeStream::LookaheadPlace(std::uint64_t* line, std::uint64_t* column) const {
   *line = *column = 0;
   if (AtEnd() || position_ == 0) return;
-  const std::size_t index = position_ - 1;  // the lookahead's own byte
-  *line = lineEndsBefore_ + CountLineEnds(buffer_, index, crBefore_) + 1;
-  const std::size_t after = BytesAfterLastLineEnd(buffer_, index);
-  *column = (after == index ? columnBefore_ + index : after) + 1;
+  LinePlace place = placeBefore_;
+  place.Pass(buffer_, position_ - 1);  // the bytes before the lookahead's own
+  *line = place.lineEnds + 1;
+  *column = place.column + 1;
 }
 
 bool JudgeStream::Fill() {
   if (sawEnd_) return false;
   // The buffer about to be let go is counted for the place of a byte after it, before the read
   // overwrites it.
-  const std::uint64_t lineEnds = CountLineEnds(buffer_, length_, crBefore_);
-  const std::size_t after = BytesAfterLastLineEnd(buffer_, length_);
-  const bool crLast = length_ > 0 ? buffer_[length_ - 1] == '\r' : crBefore_;
+  LinePlace place = placeBefore_;
+  place.Pass(buffer_, length_);
   std::ptrdiff_t count = ReadBytes(file_, buffer_, sizeof buffer_);
   if (count < 0) {
     const int error = LastSystemError();
@@ -240,9 +190,7 @@ bool JudgeStream::Fill() {
     sawEnd_ = true;
     return false;
   }
-  lineEndsBefore_ += lineEnds;
-  columnBefore_ = after == length_ ? columnBefore_ + length_ : after;
-  crBefore_ = crLast;
+  placeBefore_ = place;
   consumedBefore_ += length_;
   position_ = 0;
   length_ = static_cast<std::size_t>(count);
@@ -320,7 +268,7 @@ ShortString JudgeStream::ReadToken(const CharSet& skip, const CharSet& stop) {
     if (++count > ShortString::kCapacity) {
       Reason reason;
       reason.Add("line ");
-      reason.AddNumber(static_cast<long>(line_));
+      reason.AddNumber(static_cast<std::int64_t>(line_));
       reason.Add(" of ");
       AddFile(&reason, false);
       reason.Add(" is longer than 255 characters");
