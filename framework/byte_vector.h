@@ -30,5 +30,12 @@ inline bool AnyLane(Bytes16 lanes) {
   return (halves[0] | halves[1]) != 0;
 }
 
+// 0xFF in each lane whose byte begins a line end: a CR, or an LF whose byte before, the same lane
+// of `before`, is no CR (CR LF, CR and LF each end one line).
+inline Bytes16 LineEndLanes(Bytes16 v, Bytes16 before) {
+  return static_cast<Bytes16>(v == '\r') |
+         (static_cast<Bytes16>(v == '\n') & ~static_cast<Bytes16>(before == '\r'));
+}
+
 }  // namespace checker
 #endif

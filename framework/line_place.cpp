@@ -24,8 +24,7 @@ std::uint64_t LineEndsAfterFirst(const unsigned char* bytes, std::size_t count) 
     for (std::size_t step = 0; step < kSteps && count - i >= 16; ++step, i += 16) {
       const Bytes16 v = Load16(bytes + i);
       const Bytes16 before = Load16(bytes + i - 1);
-      lanes += static_cast<Bytes16>(v == '\r') |
-               (static_cast<Bytes16>(v == '\n') & ~static_cast<Bytes16>(before == '\r'));
+      lanes += LineEndLanes(v, before);
     }
     for (int lane = 0; lane < 16; ++lane) ends += static_cast<unsigned char>(-lanes[lane]);
   }
@@ -57,7 +56,11 @@ void LinePlace::Pass(const unsigned char* bytes, std::size_t count) {
   if (count == 0) return;
   // The first byte's predecessor is the place's; the rest have theirs among the bytes.
   const bool firstEnds = bytes[0] == '\r' || (bytes[0] == '\n' && !afterCr);
-  const std::uint64_t ends = (firstEnds ? 1 : 0) + LineEndsAfterFirst(bytes + 1, count - 1);
+  PassCounted(bytes, count, (firstEnds ? 1 : 0) + LineEndsAfterFirst(bytes + 1, count - 1));
+}
+
+void LinePlace::PassCounted(const unsigned char* bytes, std::size_t count, std::uint64_t ends) {
+  if (count == 0) return;
   // An LF whose CR came before the bytes ends no line but starts the column afresh.
   if (ends > 0 || bytes[0] == '\n') {
     column = BytesAfterLastLineEnd(bytes, count);

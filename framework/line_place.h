@@ -16,6 +16,9 @@ struct LinePlace {
 
   // Moves the place past `count` more bytes.
   void Pass(const unsigned char* bytes, std::size_t count);
+  // The same for bytes whose line ends the caller has counted, `ends` of them, by the same rule
+  // (the first byte's predecessor being the last byte passed).
+  void PassCounted(const unsigned char* bytes, std::size_t count, std::uint64_t ends);
 };
 
 }  // namespace checker

@@ -24,6 +24,13 @@ constexpr std::size_t kMaxScannedMembers = 4;
 constexpr std::size_t kBlock = 64;
 
 #if CHECKER_BYTE_VECTORS
+// Whether every lane is set.
+bool AllLanes(Bytes16 lanes) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &lanes, sizeof halves);
+  return (halves[0] & halves[1]) == ~std::uint64_t{0};
+}
+
 // 0xFF in each lane whose byte is one of the four members.
 Bytes16 MemberLanes(Bytes16 v, const unsigned char (&members)[kMaxScannedMembers]) {
   return static_cast<Bytes16>((v == members[0]) | (v == members[1]) | (v == members[2]) |
@@ -36,12 +43,41 @@ std::size_t SkipBlocks(const unsigned char* buffer, std::size_t position, std::s
                        const unsigned char (&members)[kMaxScannedMembers]) {
   while (length - position >= kBlock) {
     const unsigned char* p = buffer + position;
-    Bytes16 all = MemberLanes(Load16(p), members) & MemberLanes(Load16(p + 16), members) &
-                  MemberLanes(Load16(p + 32), members) & MemberLanes(Load16(p + 48), members);
-    std::uint64_t halves[2];
-    std::memcpy(halves, &all, sizeof halves);
-    if ((halves[0] & halves[1]) != ~std::uint64_t{0}) break;
+    const Bytes16 all = MemberLanes(Load16(p), members) & MemberLanes(Load16(p + 16), members) &
+                        MemberLanes(Load16(p + 32), members) & MemberLanes(Load16(p + 48), members);
+    if (!AllLanes(all)) break;
     position += kBlock;
+  }
+  return position;
+}
+
+// SkipBlocks for the blanks (space, tab, CR and LF), counting the line ends of the blocks passed
+// in the same compares into `ends`: the byte before `position` is in the buffer.
+std::size_t SkipBlankBlocks(const unsigned char* buffer, std::size_t position, std::size_t length,
+                            std::uint64_t* ends) {
+  // A lane counts down by at most four a block, so the lanes are summed before 64 blocks.
+  constexpr std::size_t kBlocks = 63;
+  bool more = true;
+  while (more && length - position >= kBlock) {
+    Bytes16 lanes = {};
+    for (std::size_t block = 0; block < kBlocks && length - position >= kBlock; ++block) {
+      const unsigned char* p = buffer + position;
+      Bytes16 all = {};
+      all = ~all;
+      Bytes16 starts = {};
+      for (std::size_t part = 0; part < kBlock; part += 16) {
+        const Bytes16 v = Load16(p + part);
+        all &= static_cast<Bytes16>((v == ' ') | (v == '\t') | (v == '\r') | (v == '\n'));
+        starts += LineEndLanes(v, Load16(p + part - 1));
+      }
+      if (!AllLanes(all)) {
+        more = false;
+        break;
+      }
+      lanes += starts;
+      position += kBlock;
+    }
+    for (int lane = 0; lane < 16; ++lane) *ends += static_cast<unsigned char>(-lanes[lane]);
   }
   return position;
 }
@@ -49,6 +85,10 @@ std::size_t SkipBlocks(const unsigned char* buffer, std::size_t position, std::s
 // Without vectors the byte loop does all the work.
 std::size_t SkipBlocks(const unsigned char* /*buffer*/, std::size_t position,
                        std::size_t /*length*/, const unsigned char (&)[kMaxScannedMembers]) {
+  return position;
+}
+std::size_t SkipBlankBlocks(const unsigned char* /*buffer*/, std::size_t position,
+                            std::size_t /*length*/, std::uint64_t* /*ends*/) {
   return position;
 }
 #endif
@@ -77,7 +117,8 @@ void JudgeStream::Open(const char* name, StreamRole streamRole) {
   position_ = length_ = 0;
   consumedBefore_ = 0;
   line_ = 1;
-  placeBefore_ = LinePlace{};
+  place_ = LinePlace{};
+  counted_ = 0;
   FileFacts facts;
   OpenOutcome outcome =
       name != nullptr ? OpenFile(name, &file_, &facts) : OpenStandardInput(&file_, &facts);
@@ -165,8 +206,8 @@ Reason JudgeStream::MoreOutputReason() const {
 void JudgeStream::LookaheadPlace(std::uint64_t* line, std::uint64_t* column) const {
   *line = *column = 0;
   if (AtEnd() || position_ == 0) return;
-  LinePlace place = placeBefore_;
-  place.Pass(buffer_, position_ - 1);  // the bytes before the lookahead's own
+  LinePlace place = place_;
+  place.Pass(buffer_ + counted_, position_ - 1 - counted_);  // up to the lookahead's own byte
   *line = place.lineEnds + 1;
   *column = place.column + 1;
 }
@@ -175,8 +216,8 @@ bool JudgeStream::Fill() {
   if (sawEnd_) return false;
   // The buffer about to be let go is counted for the place of a byte after it, before the read
   // overwrites it.
-  LinePlace place = placeBefore_;
-  place.Pass(buffer_, length_);
+  LinePlace place = place_;
+  place.Pass(buffer_ + counted_, length_ - counted_);
   std::ptrdiff_t count = ReadBytes(file_, buffer_, sizeof buffer_);
   if (count < 0) {
     const int error = LastSystemError();
@@ -190,7 +231,8 @@ bool JudgeStream::Fill() {
     sawEnd_ = true;
     return false;
   }
-  placeBefore_ = place;
+  place_ = place;
+  counted_ = 0;
   consumedBefore_ += length_;
   position_ = 0;
   length_ = static_cast<std::size_t>(count);
@@ -226,14 +268,28 @@ unsigned char JudgeStream::Advance() {
 // The same as advancing while the lookahead is in the set, but over the buffer directly: sets of
 // up to four members 64 bytes at a time, by comparing every byte with each member at once; the
 // block that holds a byte outside the set, or a byte 26, is left to the byte loop, which also
-// serves the larger sets.
+// serves the larger sets. The blanks' blocks have their line ends counted in the same pass (the
+// first byte of a buffer, which has no byte before it there, by the byte loop), so that a long
+// tail of blanks is read once.
 void JudgeStream::SkipCharsIn(const CharSet& set) {
   if (AtEnd() || !set.Contains(lookahead)) return;
   unsigned char members[kMaxScannedMembers] = {};
   const bool blockwise = ScannedMembers(set, members);
+  const bool blanks = blockwise && members[0] == '\t' && members[1] == '\n' && members[2] == '\r' &&
+                      members[3] == ' ';
   for (;;) {
-    if (blockwise) position_ = SkipBlocks(buffer_, position_, length_, members);
     while (position_ < length_) {
+      if (blanks && position_ > 0) {
+        place_.Pass(buffer_ + counted_, position_ - counted_);
+        std::uint64_t ends = 0;
+        const std::size_t passed = SkipBlankBlocks(buffer_, position_, length_, &ends);
+        place_.PassCounted(buffer_ + position_, passed - position_, ends);
+        position_ = counted_ = passed;
+        if (position_ == length_) break;
+      } else if (blockwise && !blanks) {
+        position_ = SkipBlocks(buffer_, position_, length_, members);
+        if (position_ == length_) break;
+      }
       unsigned char c = buffer_[position_];
       if (c == kEndOfFileByte) {
         SetEndState(true);

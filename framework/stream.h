@@ -94,7 +94,10 @@ class JudgeStream {
   bool sawEnd_ = false;
   std::uint64_t consumedBefore_ = 0;  // bytes of the file before the buffer's
   std::uint64_t line_ = 1;            // the line being read, counted by SkipLineEnd
-  LinePlace placeBefore_;             // where the buffer starts, counted as each one is let go
+  // Where the byte at `counted_` in the buffer stands: the bytes before it are counted as a
+  // buffer is let go and as blanks are skipped.
+  LinePlace place_;
+  std::size_t counted_ = 0;
   std::size_t position_ = 0;
   std::size_t length_ = 0;
   unsigned char buffer_[65536] = {};
