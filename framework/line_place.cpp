@@ -8,13 +8,13 @@ namespace checker {
 
 namespace {
 
-// The line ends in `count` bytes, the first of which has a byte before it: a CR, and an LF that
-// no CR comes before. Sixteen bytes at a time where there are vectors, each against the sixteen
-// before it shifted by one, so a pair across two steps is seen whole; the byte loop after them
-// keeps the same rule.
+// The line ends among the bytes after the first of `count` bytes (one at least): a CR, and an LF
+// that no CR comes before. Sixteen bytes at a time where there are vectors, each against the
+// sixteen before it shifted by one, so a pair across two steps is seen whole; the byte loop after
+// them keeps the same rule.
 std::uint64_t LineEndsAfterFirst(const unsigned char* bytes, std::size_t count) {
   std::uint64_t ends = 0;
-  std::size_t i = 0;
+  std::size_t i = 1;
 #if CHECKER_BYTE_VECTORS
   // A lane counts down from 0 by at most one a step (a byte is a CR or an LF, not both), so the
   // lanes are summed before 256 steps.
@@ -56,7 +56,7 @@ void LinePlace::Pass(const unsigned char* bytes, std::size_t count) {
   if (count == 0) return;
   // The first byte's predecessor is the place's; the rest have theirs among the bytes.
   const bool firstEnds = bytes[0] == '\r' || (bytes[0] == '\n' && !afterCr);
-  PassCounted(bytes, count, (firstEnds ? 1 : 0) + LineEndsAfterFirst(bytes + 1, count - 1));
+  PassCounted(bytes, count, (firstEnds ? 1 : 0) + LineEndsAfterFirst(bytes, count));
 }
 
 void LinePlace::PassCounted(const unsigned char* bytes, std::size_t count, std::uint64_t ends) {
