@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "tests/judging.h"
+#include "tests/random_tails.h"
 
 namespace {
 
@@ -1159,6 +1160,24 @@ INSTANTIATE_TEST_SUITE_P(
                  "12.5",
                  PresentationError("Лишняя информация в выходном файле", kCyan),
                  "more output after the accepted answer: 'x' on line 4, column 1"},
+        // A CR that ends a 16-byte step, its LF the first byte after it: near the lookahead, and
+        // at the last step of a full buffer (the CR at 65519, the LF at 65520).
+        InputRow{{std::string(11, ' ') + "12.5\r\n", "\nx"},
+                 "12.5",
+                 PresentationError("Лишняя информация в выходном файле", kCyan),
+                 "more output after the accepted answer: 'x' on line 3, column 1"},
+        InputRow{{std::string(11, ' ') + "12.5\r\n", "\n", std::string(13, ' ') + "\r\nx"},
+                 "12.5",
+                 PresentationError("Лишняя информация в выходном файле", kCyan),
+                 "more output after the accepted answer: 'x' on line 4, column 1"},
+        InputRow{{"12.5\n", std::string(65514, ' '), "\r\n\nx"},
+                 "12.5",
+                 PresentationError("Лишняя информация в выходном файле", kCyan),
+                 "more output after the accepted answer: 'x' on line 4, column 1"},
+        InputRow{{"12.5\n", std::string(65514, ' '), "\r\n", std::string(70000, ' '), "\tx"},
+                 "12.5",
+                 PresentationError("Лишняя информация в выходном файле", kCyan),
+                 "more output after the accepted answer: 'x' on line 3, column 70002"},
         InputRow{
             {"12.5\n\x1a", "x"}, "12.5", Accepted(), "expected 12.5, found 12.5, difference 0"},
         InputRow{{std::string(200, '0'), std::string(55, '0'), "\n"},
@@ -1169,6 +1188,41 @@ INSTANTIATE_TEST_SUITE_P(
                  "0",
                  PresentationError("Слишком длинная строка во входном файле"),
                  "line 1 of the output is longer than 255 characters"}));
+
+// The place of more output against the byte model, through the real program: random tails of
+// blanks and line ends after an accepted "12.5", from a file and through a pipe in random pieces.
+TEST(MoreOutputPlace, MatchesTheByteModelFromAFileAndThroughAPipe) {
+  RandomTails tails(31122026);
+  for (int round = 0; round < 300; ++round) {
+    const std::string output = "12.5\n" + tails.Next();
+    checker::LinePlace place;
+    ModelPass(output, 0, output.size() - 1, &place);
+    const std::string why = "more output after the accepted answer: 'x' on line " +
+                            std::to_string(place.lineEnds + 1) + ", column " +
+                            std::to_string(place.column + 1);
+    Case c;
+    c.Output(output).Answer("12.5");
+    RunOptions options = JudgeCall(Convention::Package, c, PACKAGE_PATH);
+    const bool throughAPipe = round % 3 == 2;
+    if (throughAPipe) {
+      options.inputFile.clear();
+      options.inputPieces.emplace();
+      // Each piece is written after a pause of its own: three cuts at most.
+      std::size_t done = 0;
+      for (int cut = 0; cut < 3 && done < output.size(); ++cut) {
+        const std::size_t piece = tails.PieceAt(output, done);
+        options.inputPieces->push_back(output.substr(done, piece));
+        done += piece;
+      }
+      if (done < output.size()) options.inputPieces->push_back(output.substr(done));
+    }
+    SCOPED_TRACE(Shown(output.substr(0, 40)) + ", " + std::to_string(output.size()) + " bytes" +
+                 (throughAPipe ? ", through a pipe" : ", from a file"));
+    ExpectHeard(Convention::Package, c, RunProgram(options),
+                PresentationError("Лишняя информация в выходном файле", kCyan), why);
+    if (testing::Test::HasFailure()) return;
+  }
+}
 
 }  // namespace
 
