@@ -13,14 +13,16 @@
 #include <string_view>
 
 #include "tests/judging.h"
+#include "tests/random_tails.h"
 
 namespace {
 
 // PackagePc2: checker-package with --pc2, PC^2's CLICS interface.
-enum class Convention { Package, Testlib, Cms, Ejudge, Pc2, PackagePc2 };
+enum class Convention { Package, Testlib, Cms, Ejudge, Pc2, PackagePc2, Boca };
 constexpr Convention kConventions[] = {Convention::Package, Convention::Testlib,
                                        Convention::Cms,     Convention::Ejudge,
-                                       Convention::Pc2,     Convention::PackagePc2};
+                                       Convention::Pc2,     Convention::PackagePc2,
+                                       Convention::Boca};
 
 struct Executable {
   std::string name;  // the program's name, which the usage message shows
@@ -39,6 +41,8 @@ Executable ExecutableOf(Convention convention) {
       return {"checker-testlib", TESTLIB_PATH, TESTLIB_DRIVER_PATH};
     case Convention::Cms:
       return {"checker-cms", CMS_PATH, CMS_DRIVER_PATH};
+    case Convention::Boca:
+      return {"checker-boca", BOCA_PATH, BOCA_DRIVER_PATH};
     case Convention::Ejudge:
       break;
   }
@@ -179,6 +183,14 @@ const HeardRow kHeard[] = {
      16,
      {43, "", "", "partial score 10: <why>\n", "No - Wrong Answer\n", "partial score 10: <why>\n"},
      "\n"},
+    // BOCA's standard output is the message's last line as BOCA shows it (BocaOutput).
+    {Convention::Boca, 0, {4, "ok: <why>", "", ""}, " "},
+    {Convention::Boca, 1, {6, "wrong answer: <why>", "", ""}, " "},
+    {Convention::Boca, 2, {5, "presentation error: <why>", "", ""}, " "},
+    {Convention::Boca, 5, {1, "check failed: <why>", "", ""}, " "},
+    {Convention::Boca, 6, {6, "partial score 0: <why>", "", ""}, " "},
+    {Convention::Boca, 7, {6, "partial score 1: <why>", "", ""}, " "},
+    {Convention::Boca, 16, {6, "partial score 10: <why>", "", ""}, " "},
 };
 
 // `text` with "<why>" made `why`, its '\n' made `separator`; in PC^2's XML (the separator a
@@ -208,12 +220,64 @@ std::string Filled(std::string text, const std::string& why, const std::string& 
   return text.replace(at, 5, joined);
 }
 
+// The bytes BOCA shows of a line: & < > " ' ` as HTML entities, then every backslash doubled.
+std::size_t BocaEscapedLength(const std::string& line) {
+  std::size_t length = 0;
+  for (char c : line) {
+    switch (c) {
+      case '"':
+        length += 6;  // &quot;
+        break;
+      case '&':
+      case '\'':
+      case '`':
+        length += 5;  // &amp; &#39; &#96;
+        break;
+      case '<':
+      case '>':
+        length += 4;  // &lt; &gt;
+        break;
+      case '\\':
+        length += 2;
+        break;
+      default:
+        length += 1;
+    }
+  }
+  return length;
+}
+
+// What checker-boca writes for the message `text` ("<why>" its reason): the message on one line,
+// which BOCA shows cut to 200 bytes after its escaping and its longest prefix, "(Presentation
+// error)"; cut where it would not survive whole, never inside a character, with "..." after it.
+// The whole message comes first, a line each, where that line is cut and for a failure.
+std::string BocaOutput(const std::string& text, const std::string& why, bool failure) {
+  const std::size_t shown = 200 - std::string("(Presentation error)").size();
+  std::string line = Filled(text, why, " ");
+  const bool whole = BocaEscapedLength(line) <= shown;
+  std::string output = !whole || failure ? Filled(text, why, "\n") + "\n" : "";
+  if (!whole) {
+    std::size_t kept = 0;
+    for (std::size_t end = 1; end <= line.size(); ++end) {
+      const bool boundary = end == line.size() || (line[end] & 0xC0) != 0x80;
+      if (!boundary) continue;
+      if (BocaEscapedLength(line.substr(0, end)) > shown - 3) break;
+      kept = end;
+    }
+    line.replace(kept, std::string::npos, "...");
+  }
+  return output + line + "\n";
+}
+
 // `why` is the jury's message after the outcome, its lines separated by '\n' (never empty: the
 // texts are compared only where there is one).
 Heard Expected(Convention convention, const Verdict& verdict, const std::string& why) {
   for (const HeardRow& row : kHeard) {
     if (row.convention != convention || row.number != verdict.number) continue;
     const Heard& h = row.heard;
+    if (convention == Convention::Boca) {
+      return {h.exitStatus, BocaOutput(h.standardOutput, why, verdict.number == 5), "", ""};
+    }
     return {h.exitStatus,
             h.standardOutput,
             Filled(h.standardError, why, row.separator),
@@ -260,6 +324,9 @@ RunOptions JudgeCall(Convention convention, const Case& c, const std::string& pr
       break;
     case Convention::Cms:
       options.argv = {name, c.input, c.answer, c.output};
+      break;
+    case Convention::Boca:
+      options.argv = {name, c.output, c.answer, c.input};
       break;
   }
   return options;
@@ -439,6 +506,12 @@ std::string NoNumber(const std::string& quoted) {
   return "expected 1, found no number: " + quoted + ", read as 0" + kNotBelow1;
 }
 const std::string kA58(58, 'a');
+std::string Repeated(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+const std::string kZhe20 = Repeated("\xD0\x96", 20);
 
 INSTANTIATE_TEST_SUITE_P(
     Escapes, QuotedLines,
@@ -457,9 +530,8 @@ INSTANTIATE_TEST_SUITE_P(
                   NoNumber("'\\u009B\\u202E\\u2028\\u061C\\u2066\\u00AB'")},
         // The bidirectional marks' edge: U+200F escaped, U+2010 as it is.
         QuotedRow{"\xE2\x80\x8F\xE2\x80\x90", "1", 1, NoNumber("'\\u200F\xE2\x80\x90'")},
-        // U+FFFF, which XML cannot hold: '?' for each of its bytes in PC^2's result.
-        QuotedRow{"\xEF\xBF\xBF", "1", 1, NoNumber("'\xEF\xBF\xBF'"), "",
-                  NoNumber("'" + std::string(3, '?') + "'")},
+        // U+FFFF, which XML cannot hold: escaped on every channel, PC^2's result included.
+        QuotedRow{"\xEF\xBF\xBF", "1", 1, NoNumber("'\\uFFFF'")},
         // The phrase expected, and an empty output or an empty line found.
         QuotedRow{"", ToCodePage866(kPhrase), 1,
                   "expected the phrase '" + kPhrase + "', found nothing (the file is empty)"},
@@ -473,6 +545,9 @@ INSTANTIATE_TEST_SUITE_P(
         QuotedRow{"   " + std::string(60, 'a'), "1", 1, NoNumber("'" + std::string(60, 'a') + "'")},
         QuotedRow{kA58 + "\xD0\x96" + "b", "1", 1, NoNumber("'" + kA58 + "\xD0\x96'...")},
         QuotedRow{kA58 + "a\xD0\x96", "1", 1, NoNumber("'" + kA58 + "a'...")},
+        // BOCA's cut of the line it shows, after HTML entities: between two characters.
+        QuotedRow{std::string(20, '&') + kZhe20, "1", 1,
+                  NoNumber("'" + std::string(20, '&') + kZhe20 + "'")},
         QuotedRow{"1e4933", "0", 0,
                   "expected 0, found 1e4933, a number too large for the 80-bit range, read as 0, "
                   "difference 0"},
@@ -599,7 +674,10 @@ TEST_P(CommandLines, AcceptedOrTheUsageFailure) {
     SCOPED_TRACE(testing::PrintToString(arguments));
     const RunResult result = run(arguments);
     EXPECT_EQ(result.exitStatus, Expected(row.convention, Accepted(), "").exitStatus);
-    EXPECT_EQ(result.standardOutput, Expected(row.convention, Accepted(), "").standardOutput);
+    // BOCA's standard output is the message itself.
+    if (row.convention != Convention::Boca) {
+      EXPECT_EQ(result.standardOutput, Expected(row.convention, Accepted(), "").standardOutput);
+    }
   }
   // A package has no feedback directory to write to, nor PC^2's validator a result file: the
   // message goes to standard error, and PC^2 hears exit status 1.
@@ -612,7 +690,7 @@ TEST_P(CommandLines, AcceptedOrTheUsageFailure) {
     SCOPED_TRACE(testing::PrintToString(arguments));
     const RunResult result = run(arguments);
     EXPECT_EQ(result.exitStatus, usage.exitStatus);
-    EXPECT_EQ(result.standardOutput, "");
+    EXPECT_EQ(result.standardOutput, usage.standardOutput);
     EXPECT_EQ(result.standardError, usage.standardError);
     EXPECT_EQ(result.terminal, "");
   }
@@ -660,7 +738,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {"in", "out", "ans", "report", "-appes", "--pc2"}},
                    {{}, {"in", "out", "ans"}},
                    " <input> <output> <answer> <result file> [-pc2|-appes] "
-                   "[--reject-ini=<reject.ini>]"}));
+                   "[--reject-ini=<reject.ini>]"},
+        CommandRow{Convention::Boca,
+                   {{"out", "ans", "in"}},
+                   {{}, {"out", "ans"}, {"out", "ans", "in", "extra"}},
+                   " <team output> <correct output> <input>"}));
 
 // The report file of the testlib convention: the message without a line feed (for points after
 // the score), or with -appes the XML result in windows-1251, its text escaped; standard error
@@ -1078,6 +1160,24 @@ INSTANTIATE_TEST_SUITE_P(
                  "12.5",
                  PresentationError("Лишняя информация в выходном файле", kCyan),
                  "more output after the accepted answer: 'x' on line 4, column 1"},
+        // A CR that ends a 16-byte step, its LF the first byte after it: near the lookahead, and
+        // at the last step of a full buffer (the CR at 65519, the LF at 65520).
+        InputRow{{std::string(11, ' ') + "12.5\r\n", "\nx"},
+                 "12.5",
+                 PresentationError("Лишняя информация в выходном файле", kCyan),
+                 "more output after the accepted answer: 'x' on line 3, column 1"},
+        InputRow{{std::string(11, ' ') + "12.5\r\n", "\n", std::string(13, ' ') + "\r\nx"},
+                 "12.5",
+                 PresentationError("Лишняя информация в выходном файле", kCyan),
+                 "more output after the accepted answer: 'x' on line 4, column 1"},
+        InputRow{{"12.5\n", std::string(65514, ' '), "\r\n\nx"},
+                 "12.5",
+                 PresentationError("Лишняя информация в выходном файле", kCyan),
+                 "more output after the accepted answer: 'x' on line 4, column 1"},
+        InputRow{{"12.5\n", std::string(65514, ' '), "\r\n", std::string(70000, ' '), "\tx"},
+                 "12.5",
+                 PresentationError("Лишняя информация в выходном файле", kCyan),
+                 "more output after the accepted answer: 'x' on line 3, column 70002"},
         InputRow{
             {"12.5\n\x1a", "x"}, "12.5", Accepted(), "expected 12.5, found 12.5, difference 0"},
         InputRow{{std::string(200, '0'), std::string(55, '0'), "\n"},
@@ -1088,6 +1188,41 @@ INSTANTIATE_TEST_SUITE_P(
                  "0",
                  PresentationError("Слишком длинная строка во входном файле"),
                  "line 1 of the output is longer than 255 characters"}));
+
+// The place of more output against the byte model, through the real program: random tails of
+// blanks and line ends after an accepted "12.5", from a file and through a pipe in random pieces.
+TEST(MoreOutputPlace, MatchesTheByteModelFromAFileAndThroughAPipe) {
+  RandomTails tails(31122026);
+  for (int round = 0; round < 300; ++round) {
+    const std::string output = "12.5\n" + tails.Next();
+    checker::LinePlace place;
+    ModelPass(output, 0, output.size() - 1, &place);
+    const std::string why = "more output after the accepted answer: 'x' on line " +
+                            std::to_string(place.lineEnds + 1) + ", column " +
+                            std::to_string(place.column + 1);
+    Case c;
+    c.Output(output).Answer("12.5");
+    RunOptions options = JudgeCall(Convention::Package, c, PACKAGE_PATH);
+    const bool throughAPipe = round % 3 == 2;
+    if (throughAPipe) {
+      options.inputFile.clear();
+      options.inputPieces.emplace();
+      // Each piece is written after a pause of its own: three cuts at most.
+      std::size_t done = 0;
+      for (int cut = 0; cut < 3 && done < output.size(); ++cut) {
+        const std::size_t piece = tails.PieceAt(output, done);
+        options.inputPieces->push_back(output.substr(done, piece));
+        done += piece;
+      }
+      if (done < output.size()) options.inputPieces->push_back(output.substr(done));
+    }
+    SCOPED_TRACE(Shown(output.substr(0, 40)) + ", " + std::to_string(output.size()) + " bytes" +
+                 (throughAPipe ? ", through a pipe" : ", from a file"));
+    ExpectHeard(Convention::Package, c, RunProgram(options),
+                PresentationError("Лишняя информация в выходном файле", kCyan), why);
+    if (testing::Test::HasFailure()) return;
+  }
+}
 
 }  // namespace
 

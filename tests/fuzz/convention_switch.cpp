@@ -14,6 +14,7 @@ CHECKER_RENAMED_CONVENTION(Testlib)
 CHECKER_RENAMED_CONVENTION(Cms)
 CHECKER_RENAMED_CONVENTION(Ejudge)
 CHECKER_RENAMED_CONVENTION(Pc2)
+CHECKER_RENAMED_CONVENTION(Boca)
 #undef CHECKER_RENAMED_CONVENTION
 
 // The usage message is the same for all: the harness always gives a command line the
@@ -36,6 +37,8 @@ bool ReadInvocation(const CommandLine& line, JudgedFileNames* files) {
       return CmsReadInvocation(line, files);
     case JudgeConvention::Pc2:
       return Pc2ReadInvocation(line, files);
+    case JudgeConvention::Boca:
+      return BocaReadInvocation(line, files);
     case JudgeConvention::Ejudge:
       break;
   }
@@ -52,6 +55,8 @@ int DeliverVerdict(const Verdict& verdict) {
       return CmsDeliverVerdict(verdict);
     case JudgeConvention::Pc2:
       return Pc2DeliverVerdict(verdict);
+    case JudgeConvention::Boca:
+      return BocaDeliverVerdict(verdict);
     case JudgeConvention::Ejudge:
       break;
   }
