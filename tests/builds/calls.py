@@ -47,6 +47,7 @@ CALLS = {
     "cms": ("checker-cms", ["input", "answer", "output"], False),
     "ejudge": ("checker-ejudge", ["input", "output", "answer"], False),
     "pc2": ("checker-pc2", ["input", "output", "answer", "result", "-pc2"], False),
+    "boca": ("checker-boca", ["output", "answer", "input"], False),
 }
 
 

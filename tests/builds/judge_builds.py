@@ -25,8 +25,8 @@ import calls
 import pairs
 import rows
 
-# The calls that judges make of each of the six executables.
-DIFFERENTIAL = ["native", "package", "testlib", "cms", "ejudge", "pc2"]
+# The calls that judges make of each of the seven executables.
+DIFFERENTIAL = ["native", "package", "testlib", "cms", "ejudge", "pc2", "boca"]
 SHOWN = 10
 
 os.environ["LC_ALL"] = "C.UTF-8"

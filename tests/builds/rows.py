@@ -68,6 +68,7 @@ CMS = {OK: "1.0\ntranslate:success", WRONG: "0.0\ntranslate:wrong",
 EJUDGE = {OK: 0, WRONG: 5, FORMAT: 4, FAILED: 6}
 PC2 = {OK: "accepted", WRONG: "No - Wrong Answer", FORMAT: "No - Output Format Error",
        FAILED: "No - Other - Contact Staff"}
+BOCA = {OK: 4, WRONG: 6, FORMAT: 5, FAILED: 1}
 
 
 def files(output, answer):
@@ -108,6 +109,11 @@ def expected(convention, verdict, message, comment=None):
         text = (f'<?xml version="1.0" encoding="UTF-8"?>\n<result outcome="{PC2[verdict]}" '
                 f'security="result">{message.replace(chr(10), "&#10;")}</result>\n')
         return (0, b"", b"", {"result": text.encode()})
+    if convention == "boca":
+        # The message's lines joined by a blank, the line BOCA shows (the rows' messages are
+        # short enough to stand whole); a failure's lines are the row's to state no further.
+        joined = (message.replace("\n", " ") + "\n").encode()
+        return (BOCA[verdict], None if verdict == FAILED else joined, b"", {})
     raise ValueError(convention)
 
 
