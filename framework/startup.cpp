@@ -1,14 +1,14 @@
 // Start-up: the command line is read by the convention and the three judged files are opened.
 #include "framework/startup.h"
 
-#include "framework/stream.h"
+#include "framework/conclusion.h"
 #include "framework/verdict_texts.h"
 
 namespace checker {
 
 Invocation invocation;
 
-void StartJudging(int argc, char** argv) {
+void StartJudging(int argc, char** argv, Judging* judging) {
   const CommandLine line = StartProcess(argc, argv);
   Invocation read;
   if (!ReadInvocation(line, &read)) {
@@ -20,9 +20,7 @@ void StartJudging(int argc, char** argv) {
     Conclude(messages::kUsage + ShortString(program) + kUsageParameters, ResultFailure, usage);
   }
   invocation = read;
-  inputStream.Open(invocation.files.input, InputRole);
-  outputStream.Open(invocation.files.output, OutputRole);
-  answerStream.Open(invocation.files.answer, AnswerRole);
+  judging->Open(invocation.files.input, invocation.files.output, invocation.files.answer);
 }
 
 }  // namespace checker

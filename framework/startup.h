@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/convention.h"
+#include "framework/judging.h"
 
 namespace checker {
 
@@ -12,8 +13,8 @@ namespace checker {
 extern Invocation invocation;
 
 // Ends the run with the usage failure when the command line is not the convention's; otherwise
-// records it in `invocation` and opens the input, output and answer streams, in that order.
-// `argc` and `argv` are main's.
-void StartJudging(int argc, char** argv);
+// records it in `invocation` and opens the input, output and answer files of `judging`, in that
+// order. `argc` and `argv` are main's.
+void StartJudging(int argc, char** argv, Judging* judging);
 
 }  // namespace checker

@@ -34,7 +34,6 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/stream.h"
 #include "tests/fuzz/channel_rules.h"
 #include "tests/fuzz/convention_switch.h"
 #include "tests/fuzz/ending.h"
@@ -170,9 +169,6 @@ Outcome Judge(JudgeConvention convention, std::vector<std::string> arguments) {
         CheckerMain(r.argc, r.argv);
       },
       &run);
-  checker::inputStream.Close();
-  checker::outputStream.Close();
-  checker::answerStream.Close();
   if (outcome.status < 0) Fail("a run did not end with a verdict");
   outcome.output = CapturedStandardOutput();
   outcome.error = CapturedStandardError();
