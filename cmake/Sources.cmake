@@ -4,6 +4,7 @@
 #   CHECKER_CHECK_SOURCES      the number parser and the answer check, without the entry point
 #   CHECKER_JURY_SOURCES       the jury's message, for the judge executables alone
 #   CHECKER_SOURCES_<name>     a convention's sources besides convention/<name>.cpp
+#   CHECKER_REPORT_SOURCES     the jury's tool checker-report, over the answer check
 #   CHECKER_SYSTEM_SOURCES     per system: each name takes _posix.cpp or _win.cpp
 #   CHECKER_CONVENTIONS        one executable each: convention/<name>.cpp
 #   CHECKER_EXECUTABLE_<name>  the executable's file name for each convention
@@ -32,6 +33,17 @@ set(CHECKER_SOURCES_package convention/pc2_judgement.cpp)
 set(CHECKER_SOURCES_pc2 convention/pc2_judgement.cpp)
 set(CHECKER_SOURCES_testlib convention/ejudge_call.cpp)
 set(CHECKER_SOURCES_ejudge convention/ejudge_call.cpp)
+set(CHECKER_REPORT_SOURCES
+  jury/main.cpp
+  jury/test_set.cpp
+  jury/answer_lint.cpp
+  jury/pair_check.cpp
+  jury/report.cpp
+  jury/quoting.cpp
+  jury/terminal_report.cpp
+  jury/html_report.cpp
+  jury/json_report.cpp
+)
 set(CHECKER_SYSTEM_SOURCES
   platform/console
   platform/tone
