@@ -102,9 +102,13 @@ std::vector<AnswerNote> CheckAnswerFile(std::string_view bytes) {
       fault("no number: " + WhyNoNumber(line, bytes) + std::string(kReadsAsZero));
     } else {
       const Range range = RangeOf(parts, NumberValue(parts));
-      if (range != Range::Within) {
-        fault(Quoted(line) + " is a number too " + (range == Range::TooLarge ? "large" : "small") +
-              " for the 80-bit range" + std::string(kReadsAsZero));
+      if (range == Range::TooLarge) {
+        fault(Quoted(line) + " is a number too large for the 80-bit range" +
+              std::string(kReadsAsZero));
+      } else if (range == Range::TooSmall) {
+        notes.push_back({false, Quoted(line) +
+                                    " is a number too small for the 80-bit range: it reads as 0, "
+                                    "within the tolerance of it"});
       } else if (parts.exponent - parts.fractionDigits >= -2) {
         notes.push_back(
             {false, Quoted(line) + " has a unit of " + Unit(parts.exponent - parts.fractionDigits) +

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/code_page.h"
+
 namespace checker::jury {
 
 namespace {
@@ -117,6 +119,10 @@ std::string Quoted(std::string_view bytes, std::size_t limit) {
       text += static_cast<char>(c);
     } else if (c >= 0x20 && c < 0x7F) {
       text += static_cast<char>(c);
+    } else if (c >= 0x80) {  // a judged file's text is code page 866
+      char converted[kMaxConvertedBytes];
+      const char byte = static_cast<char>(c);
+      text.append(converted, ConvertCodePage866(CharacterSet::Utf8, &byte, 1, converted));
     } else {
       text += "\\x";
       text += kHex[c >> 4];

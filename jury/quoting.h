@@ -7,8 +7,9 @@
 
 namespace checker::jury {
 
-// `bytes` in single quotes, at most `limit` of them then "...": \t for a TAB, \' and \\, \xNN
-// for any other byte outside printable ASCII.
+// `bytes` of a judged file in single quotes, at most `limit` of them then "...": the bytes from
+// 128 on as the code page 866 characters they are, in UTF-8; \t for a TAB, \' and \\; \xNN for
+// any other control byte.
 std::string Quoted(std::string_view bytes, std::size_t limit = 60);
 
 // A name (a file's, a folder's) for display: as it is, but its control characters and the
