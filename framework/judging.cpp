@@ -27,8 +27,8 @@ void Judging::Conclude(const ShortString& comment, ResultNumber n, const Reason&
   // A read error in what is left of the output decides a failure of its own first.
   const bool moreOutput = n == ResultOk && !output.AtEndAfterBlanks();
   if (Decided()) return;
-  verdict_ = moreOutput ? MoreOutputVerdict(output.MoreOutputReason())
-                        : DecideVerdict(comment, n, reason);
+  verdict_ =
+      moreOutput ? MoreOutputVerdict(output.MoreOutputReason()) : DecideVerdict(comment, n, reason);
   input.SetEndState(true);
   output.SetEndState(true);
   answer.SetEndState(true);

@@ -62,7 +62,8 @@ bool TextAfterFirstLine(std::string_view bytes, std::size_t lineLength, std::str
     at += bytes.compare(at, 2, "\r\n") == 0 ? 2 : 1;
     ++n;
     const std::size_t end = bytes.find_first_of("\r\n", at);
-    const std::string_view next = bytes.substr(at, end == std::string_view::npos ? bytes.npos : end - at);
+    const std::string_view next =
+        bytes.substr(at, end == std::string_view::npos ? bytes.npos : end - at);
     if (next.find_first_not_of(" \t") != std::string_view::npos) {
       *line = next;
       *number = n;
@@ -94,8 +95,8 @@ std::vector<AnswerNote> CheckAnswerFile(std::string_view bytes) {
     fault("the phrase is saved in UTF-8, not in code page 866" + std::string(kReadsAsZero));
   } else if (line != kPhrase && (line.find(kPhrase) != std::string_view::npos ||
                                  line.find(kUtf8Phrase) != std::string_view::npos)) {
-    fault("the phrase has other bytes around it, " + Quoted(line) +
-          ", and is no phrase then" + std::string(kReadsAsZero));
+    fault("the phrase has other bytes around it, " + Quoted(line) + ", and is no phrase then" +
+          std::string(kReadsAsZero));
   } else if (line != kPhrase) {
     const NumberParts parts = Scan(line);
     if (!parts.isNumber) {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
+#include <string_view>
 
 #include "jury/quoting.h"
 
@@ -28,6 +30,16 @@ constexpr const char* kStyle =
     ".presentation-error{color:#b26a00}.failure{color:#8e24aa}"
     ".fault{color:#c62828}.note{color:#00695c}.boundary{background:#fff3c4}"
     "svg text{font-size:11px}";
+
+// The tick of a test with no difference to plot, from the plot's top.
+constexpr std::string_view kTopText = "20";
+constexpr std::string_view kTickText = "28";
+static_assert(kTop == 20);
+
+// Appends the parts in one go.
+void Append(std::string* to, std::initializer_list<std::string_view> parts) {
+  for (const std::string_view part : parts) to->append(part);
+}
 
 std::string Escaped(const std::string& text) {
   return EscapedForMarkup(text);
@@ -97,19 +109,22 @@ std::string Plot(const Report& report, const OutputSet& set) {
          Number(plotWidth) + "\" height=\"" + Number(plotHeight) +
          "\" fill=\"#fafafa\" stroke=\"#999\"/>";
   const int step = std::max(1, (top - floor) / 10);
+  const std::string left = std::to_string(kLeft);
+  const std::string left4 = std::to_string(kLeft - 4);
+  const std::string left6 = std::to_string(kLeft - 6);
   for (int decade = floor; decade <= top; decade += step) {
     const std::string at = Number(y(decade));
-    svg += "<line x1=\"" + std::to_string(kLeft - 4) + "\" x2=\"" + std::to_string(kLeft) +
-           "\" y1=\"" + at + "\" y2=\"" + at + "\" stroke=\"#999\"/>";
-    svg += "<text x=\"" + std::to_string(kLeft - 6) + "\" y=\"" + at +
-           "\" text-anchor=\"end\" dominant-baseline=\"middle\">" +
-           (decade == floor ? std::string("0") : "1e" + std::to_string(decade)) + "</text>";
+    const std::string label = decade == floor ? "0" : "1e" + std::to_string(decade);
+    Append(&svg, {"<line x1=\"", left4, "\" x2=\"", left, "\" y1=\"", at, "\" y2=\"", at,
+                  "\" stroke=\"#999\"/><text x=\"", left6, "\" y=\"", at,
+                  "\" text-anchor=\"end\" dominant-baseline=\"middle\">", label, "</text>"});
   }
   const std::string tolerance = Number(y(kToleranceLog));
   svg += "<line class=\"tolerance\" x1=\"" + std::to_string(kLeft) + "\" x2=\"" +
          std::to_string(kWidth - kRight) + "\" y1=\"" + tolerance + "\" y2=\"" + tolerance +
          "\" stroke=\"#c62828\" stroke-dasharray=\"6 3\"><title>tolerance 0.001</title></line>";
-  svg += "<text x=\"" + std::to_string(kWidth - kRight - 4) + "\" y=\"" + Number(y(kToleranceLog) - 4) +
+  svg += "<text x=\"" + std::to_string(kWidth - kRight - 4) + "\" y=\"" +
+         Number(y(kToleranceLog) - 4) +
          "\" text-anchor=\"end\" fill=\"#c62828\">tolerance 0.001</text>";
   svg += "<text x=\"" + Number(kLeft + plotWidth / 2) + "\" y=\"" + std::to_string(kHeight - 8) +
          "\" text-anchor=\"middle\">test (" + std::to_string(set.rows.size()) +
@@ -122,30 +137,29 @@ std::string Plot(const Report& report, const OutputSet& set) {
     const char* colour = rejected ? "#c62828" : "#1a7f37";
     if (!row.compared) {
       // No difference to plot (the phrase, a missing or unreadable output): a tick at the top.
-      svg += "<line class=\"point uncompared " + std::string(OutcomeClass(row.outcome)) +
-             "\" data-test=\"" + name + "\" x1=\"" + cx + "\" x2=\"" + cx + "\" y1=\"" +
-             std::to_string(kTop) + "\" y2=\"" + std::to_string(kTop + 8) + "\" stroke=\"" +
-             colour + "\"><title>" + name + ": " + OutcomeName(row.outcome) + "</title></line>";
+      Append(&svg, {"<line class=\"point uncompared ", OutcomeClass(row.outcome), "\" data-test=\"",
+                    name, "\" x1=\"", cx, "\" x2=\"", cx, "\" y1=\"", kTopText, "\" y2=\"",
+                    kTickText, "\" stroke=\"", colour, "\"><title>", name, ": ",
+                    OutcomeName(row.outcome), "</title></line>"});
       continue;
     }
     const double decade = row.differenceValue > 0 ? std::log10(row.differenceValue) : floor;
     const double cyValue = y(std::isfinite(decade) ? decade : top);
     const std::string cy = Number(cyValue);
-    std::string classes = std::string("point ") + OutcomeClass(row.outcome);
-    if (row.boundary) classes += " boundary";
-    svg += "<g class=\"" + classes + "\" data-test=\"" + name + "\" data-difference=\"" +
-           row.difference + "\" data-margin=\"" + row.margin + "\"><title>" + name + ": " +
-           OutcomeName(row.outcome) + ", difference " + row.difference + ", margin " +
-           row.margin + "</title>";
+    Append(&svg,
+           {"<g class=\"point ", OutcomeClass(row.outcome), row.boundary ? " boundary" : "",
+            "\" data-test=\"", name, "\" data-difference=\"", row.difference, "\" data-margin=\"",
+            row.margin, "\"><title>", name, ": ", OutcomeName(row.outcome), ", difference ",
+            row.difference, ", margin ", row.margin, "</title>"});
     if (rejected) {
-      svg += "<path d=\"M" + Number(x(i) - 4) + " " + Number(cyValue - 4) + "l8 8m0 -8l-8 8\" stroke=\"" +
-             colour + "\" stroke-width=\"2\"/>";
+      Append(&svg, {"<path d=\"M", Number(x(i) - 4), " ", Number(cyValue - 4),
+                    "l8 8m0 -8l-8 8\" stroke=\"", colour, "\" stroke-width=\"2\"/>"});
     } else {
-      svg += "<circle cx=\"" + cx + "\" cy=\"" + cy + "\" r=\"3\" fill=\"" + colour + "\"/>";
+      Append(&svg, {"<circle cx=\"", cx, "\" cy=\"", cy, "\" r=\"3\" fill=\"", colour, "\"/>"});
     }
     if (row.boundary) {
-      svg += "<circle cx=\"" + cx + "\" cy=\"" + cy +
-             "\" r=\"7\" fill=\"none\" stroke=\"#b26a00\" stroke-width=\"2\"/>";
+      Append(&svg, {"<circle cx=\"", cx, "\" cy=\"", cy,
+                    "\" r=\"7\" fill=\"none\" stroke=\"#b26a00\" stroke-width=\"2\"/>"});
     }
     svg += "</g>";
   }
@@ -187,9 +201,10 @@ std::string Table(const Report& report, const OutputSet& set) {
 
 std::string HtmlReport(const Report& report) {
   const std::string title = "checker-report: " + Escaped(Shown(report.directory));
-  std::string html = "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\">"
-                     "<head><meta charset=\"utf-8\"/><title>" +
-                     title + "</title><style>" + kStyle + "</style></head><body>";
+  std::string html =
+      "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\">"
+      "<head><meta charset=\"utf-8\"/><title>" +
+      title + "</title><style>" + kStyle + "</style></head><body>";
   html += "<h1>" + title + "</h1><p>" + Escaped(report.set.layout) + ", " +
           std::to_string(report.set.tests.size()) + " tests</p>";
   html += "<h2>Answer files</h2><p>" + std::to_string(report.faults) + " faults, " +

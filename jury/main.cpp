@@ -123,7 +123,8 @@ void CheckAnswers(Report* report) {
     const std::string line(FirstLine(bytes));
     if (i == 0) first = line;
     same = same && line == first;
-    for (const AnswerNote& note : report->notes[i]) ++(note.fault ? report->faults : report->noteCount);
+    for (const AnswerNote& note : report->notes[i])
+      ++(note.fault ? report->faults : report->noteCount);
   }
   if (same && tests.size() >= 3) {
     report->setFaults.push_back(SameAnswerFault(first, tests.size()));
@@ -206,8 +207,8 @@ int main(int argc, char** argv) {
   if (options.html != nullptr) {
     const std::string html = HtmlReport(report);
     std::FILE* file = std::fopen(options.html, "wb");
-    const bool written = file != nullptr &&
-                         std::fwrite(html.data(), 1, html.size(), file) == html.size();
+    const bool written =
+        file != nullptr && std::fwrite(html.data(), 1, html.size(), file) == html.size();
     if (file == nullptr || std::fclose(file) != 0 || !written) {
       std::fprintf(stderr, "checker-report: cannot write %s\n", options.html);
       return 2;

@@ -25,10 +25,10 @@ struct PairResult {
   std::string reason;   // why, as the jury's message says it
   // Both first lines were compared as numbers (neither holds the phrase), and how they read.
   bool compared = false;
-  std::string expected;    // the answer's value as read, exact
-  std::string found;       // the output's value as read, exact
-  std::string difference;  // |found - expected|, exact
-  std::string margin;      // the tolerance less the difference: negative when rejected
+  std::string expected;        // the answer's value as read, exact
+  std::string found;           // the output's value as read, exact
+  std::string difference;      // |found - expected|, exact
+  std::string margin;          // the tolerance less the difference: negative when rejected
   double differenceValue = 0;  // the difference for a plot
   // The margin is within 1% of the tolerance either way: a near miss or a near rejection.
   bool boundary = false;

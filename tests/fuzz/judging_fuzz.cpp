@@ -105,9 +105,7 @@ Judging& ScriptJudging() {
 }
 
 JudgeStream& StreamOf(Judging& judging, unsigned role) {
-  return role == InputRole    ? judging.input
-         : role == OutputRole ? judging.output
-                              : judging.answer;
+  return role == InputRole ? judging.input : role == OutputRole ? judging.output : judging.answer;
 }
 
 struct Run {
