@@ -1,6 +1,8 @@
 // Each fault found by the same scan and parser the check reads the answer with.
 #include "jury/answer_lint.h"
 
+#include <algorithm>
+
 #include "check/answer_texts.h"
 #include "check/number_parser.h"
 #include "framework/short_string.h"
@@ -40,7 +42,7 @@ std::string WhyNoNumber(std::string_view line, std::string_view bytes) {
   if (line.find('\t') != std::string_view::npos) return Quoted(line) + " holds a TAB";
   if (line.find(',') != std::string_view::npos) {
     std::string pointed(line);
-    for (char& c : pointed) c = c == ',' ? '.' : c;
+    std::replace(pointed.begin(), pointed.end(), ',', '.');
     if (IsNumber(pointed)) return Quoted(line) + " has a comma for the decimal point";
   }
   return Quoted(line) + " is not written as a number";

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <system_error>
 
 namespace checker::jury {
@@ -52,7 +53,7 @@ bool NaturalLess(const std::string& a, const std::string& b) {
     ++i;
     ++j;
   }
-  return a.size() - i < b.size() - j;
+  return i == a.size() && j < b.size();  // a proper prefix comes first
 }
 
 // The stem of `path` relative to `root`, with '/' between its folders.
@@ -124,10 +125,8 @@ fs::path OutputFile(const fs::path& outputs, const TestCase& test) {
   const fs::path stem = fs::path(test.name).filename();
   const fs::path candidates[] = {outputs / test.name, outputs / (test.name + ".out"),
                                  outputs / stem, outputs / (stem.string() + ".out")};
-  for (const fs::path& candidate : candidates) {
-    if (IsFile(candidate)) return candidate;
-  }
-  return candidates[0];
+  const fs::path* found = std::find_if(std::begin(candidates), std::end(candidates), IsFile);
+  return found != std::end(candidates) ? *found : candidates[0];
 }
 
 }  // namespace checker::jury

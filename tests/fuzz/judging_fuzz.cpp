@@ -104,10 +104,6 @@ Judging& ScriptJudging() {
   return judging;
 }
 
-JudgeStream& StreamOf(Judging& judging, unsigned role) {
-  return role == InputRole ? judging.input : role == OutputRole ? judging.output : judging.answer;
-}
-
 struct Run {
   bool resultFile = false;
   bool answerCheck = false;
@@ -175,10 +171,11 @@ void Expect(bool holds, const char* what) {
 // Runs the script, checking each result against the models, until a step decides the verdict
 // or the script ends, which concludes with the final number; then the verdict is delivered.
 void RunScript(Run& run, Judging& judging) {
+  JudgeStream* const streams[3] = {&judging.input, &judging.output, &judging.answer};
   for (std::size_t at = 0; at < run.script.size() && run.expected < 0;) {
     auto op = static_cast<unsigned char>(run.script[at++]);
     unsigned role = (op >> 3) % 3;
-    JudgeStream& stream = StreamOf(judging, role);
+    JudgeStream& stream = *streams[role];
     Model& model = run.models[role];
     switch (op & 7) {
       case 0:  // Advance
