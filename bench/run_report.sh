@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # checker-report over a set of 10 000 tests with three output folders, against the checker run
 # once per test and output as a judge runs it (spawned by posix_spawn from one python3 process,
-# the result file read back), side by side on the same files: the median wall time of the
-# report's runs, the checker loop's time, the ratio, and whether both gave the same verdicts.
-#   bench/run_report.sh [tests] [report runs]    (default 10000, 5)
+# the result file read back), side by side on the same files, in interleaved rounds: each round
+# runs the report with one thread and with its default threads (its JSON to /dev/null), then a
+# share of the checker's runs, whose time is scaled to all outputs. Prints the medians, the
+# ratios, and whether both gave the same verdict for every output.
+#   bench/run_report.sh [tests] [rounds]    (default 10000, 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tests="${1:-10000}"
@@ -13,7 +15,7 @@ trap 'rm -rf "$dir"' EXIT
 bin="$dir/bin"
 bench/build.sh --into "$bin" checker checker-report
 python3 - "$bin" "$dir" "$tests" "$runs" <<'PYTHON'
-import os, random, statistics, subprocess, sys, time
+import os, random, statistics, subprocess, sys, time  # noqa: E401
 bin, root, tests, runs = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
 rng = random.Random(10000)
 phrase = "добраться невозможно".encode("cp866")
@@ -35,23 +37,26 @@ for n in range(tests):
             f.write(output + b"\n")
 
 report = os.path.join(bin, "checker-report")
-arguments = [report, "--json", os.path.join(root, "set")] + [os.path.join(root, s) for s in sets]
-times = []
-for _ in range(runs):
-    start = time.perf_counter()
-    out = subprocess.run(arguments, capture_output=True, check=False).stdout
-    times.append(time.perf_counter() - start)
-import json
-judged = json.loads(out)
-report_verdicts = [row["verdict"] for s in judged["outputs"] for row in s["rows"]]
-
+folders = [os.path.join(root, "set")] + [os.path.join(root, s) for s in sets]
 checker = os.path.join(bin, "checker")
 result = os.path.join(root, "result")
 names = {0: "accepted", 1: "wrong answer", 2: "presentation error"}
-loop_verdicts = []
-start = time.perf_counter()
-for folder in sets:
-    for n in range(tests):
+pairs = tests * len(sets)
+everything = [(folder, n) for folder in sets for n in range(tests)]
+loop_verdicts = {}
+
+
+def timed(arguments):  # the JSON to /dev/null, as a script would write it to a file
+    start = time.perf_counter()
+    subprocess.run(arguments, stdout=subprocess.DEVNULL, check=False)
+    return time.perf_counter() - start
+
+
+def checker_slice(part):
+    """Runs the checker once per output of its part; the time it would take for all outputs."""
+    chosen = everything[part::runs]
+    start = time.perf_counter()
+    for folder, n in chosen:
         name = f"{n:05}"
         pid = os.posix_spawn(checker, [checker, os.path.join(root, "set", name + ".in"),
                                        os.path.join(root, folder, name + ".out"),
@@ -59,23 +64,37 @@ for folder in sets:
                              os.environ)
         _, status = os.waitpid(pid, 0)
         if os.waitstatus_to_exitcode(status) == 5:
-            loop_verdicts.append("failure")
+            loop_verdicts[folder, n] = "failure"
         else:
             with open(result, "rb") as f:
-                loop_verdicts.append(names[int(f.read().split(b"\r\n")[0].split(b"= ")[1])])
-loop = time.perf_counter() - start
+                loop_verdicts[folder, n] = names[int(f.read().split(b"\r\n")[0].split(b"= ")[1])]
+    return (time.perf_counter() - start) * pairs / len(chosen)
 
-pairs = tests * len(sets)
-median = statistics.median(times)
-print(f"{tests} tests, {len(sets)} output folders: {pairs} outputs judged")
-print(f"checker-report --json, median of {runs} runs: {median:.3f} s "
-      f"({median / pairs * 1e6:.1f} us an output; runs {', '.join(f'{t:.3f}' for t in times)})")
-print(f"checker once per output:                  {loop:.3f} s "
-      f"({loop / pairs * 1e6:.1f} us an output)")
-print(f"ratio: checker-report is {loop / median:.1f} times as fast")
-print("verdicts: " + ("the same for every output" if report_verdicts == loop_verdicts
-                      else "DIFFERENT"))
+
+# Rounds interleaved: the report with one thread, with its default threads, then a share of the
+# checker's runs; each round's ratios are taken within it.
+one, default, loop = [], [], []
+for part in range(runs):
+    one.append(timed([report, "--jobs", "1", "--json"] + folders))
+    default.append(timed([report, "--json"] + folders))
+    loop.append(checker_slice(part))
+
+import json
+judged = json.loads(subprocess.run([report, "--json"] + folders, capture_output=True).stdout)
+report_verdicts = [row["verdict"] for s in judged["outputs"] for row in s["rows"]]
+same = report_verdicts == [loop_verdicts[key] for key in everything]
+
+median = statistics.median
+print(f"{tests} tests, {len(sets)} output folders: {pairs} outputs judged, {runs} rounds")
+print(f"checker once per output (all outputs over the rounds): {median(loop):.3f} s "
+      f"({median(loop) / pairs * 1e6:.1f} us an output)")
+for label, times in (("checker-report --jobs 1", one), ("checker-report (default jobs)", default)):
+    ratios = [l / t for l, t in zip(loop, times)]
+    print(f"{label}: {median(times):.3f} s ({median(times) / pairs * 1e6:.1f} us an output); "
+          f"{median(loop) / median(times):.1f} times as fast (paired {median(ratios):.1f}, "
+          f"rounds {', '.join(f'{r:.1f}' for r in ratios)})")
+print("verdicts: " + ("the same for every output" if same else "DIFFERENT"))
 counts = {v: report_verdicts.count(v) for v in sorted(set(report_verdicts))}
 print("counts: " + ", ".join(f"{v} {c}" for v, c in counts.items()))
-sys.exit(0 if report_verdicts == loop_verdicts else 1)
+sys.exit(0 if same else 1)
 PYTHON

@@ -83,13 +83,16 @@ void AddDifference(Reason* reason, Extended difference) {
 
 }  // namespace
 
-void CheckAnswer(Judging* judging) {
+LinesRead CheckAnswer(Judging* judging) {
   JudgeStream& outputStream = judging->output;
   JudgeStream& answerStream = judging->answer;
-  const ShortString outputLine = outputStream.ReadLine();
+  LinesRead lines;
+  lines.output = outputStream.ReadLine();
   // Nothing of the answer after its first line counts: its line end is left unread, so the block
   // that holds it is the last one read.
-  const ShortString answerLine = answerStream.ReadToken(CharSet{}, LineEndSet);
+  lines.answer = answerStream.ReadToken(CharSet{}, LineEndSet);
+  const ShortString& outputLine = lines.output;
+  const ShortString& answerLine = lines.answer;
   const ShortString phrase = messages::kImpossiblePhrase;
   const ShortString quotedPhrase = ShortString("\"") + phrase + "\"";
 
@@ -99,7 +102,7 @@ void CheckAnswer(Judging* judging) {
       reason.Add("found ");
       AddPhrase(&reason, phrase);
       judging->Conclude("", ResultOk, reason);
-      return;
+      return lines;
     }
     reason.Add("expected ");
     AddPhrase(&reason, phrase);
@@ -112,7 +115,7 @@ void CheckAnswer(Judging* judging) {
       reason.AddQuotedLine(outputLine);
     }
     judging->Conclude(messages::kAnswerInstead + quotedPhrase, ResultWrongAnswer, reason);
-    return;
+    return lines;
   }
   if (outputLine.Find(phrase) != 0) {
     reason.Add("expected ");
@@ -120,7 +123,7 @@ void CheckAnswer(Judging* judging) {
     reason.Add(", found ");
     AddPhrase(&reason, phrase);
     judging->Conclude(quotedPhrase + messages::kInsteadOfAnswer, ResultWrongAnswer, reason);
-    return;
+    return lines;
   }
 
   const NumberRead found = ReadNumber(outputLine);
@@ -135,7 +138,7 @@ void CheckAnswer(Judging* judging) {
     reason.Add(", difference ");
     reason.AddValue(difference);
     judging->Conclude("", ResultOk, reason);
-    return;
+    return lines;
   }
   reason.EndLine();
   reason.Add("difference ");
@@ -143,6 +146,7 @@ void CheckAnswer(Judging* judging) {
   reason.Add(" is not below the tolerance ");
   reason.AddValue(Tolerance);
   judging->Conclude(messages::kWrongNumber, ResultWrongAnswer, reason);
+  return lines;
 }
 
 }  // namespace checker

@@ -3,11 +3,15 @@
 // check, and the result is shown as a table, written as HTML or printed as JSON.
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "jury/html_report.h"
@@ -23,7 +27,8 @@ namespace {
 using namespace checker::jury;
 
 constexpr const char* kUsage =
-    "usage: checker-report [--html FILE] [--json] [--color=auto|always|never] DIR [OUTPUTS...]\n";
+    "usage: checker-report [--html FILE] [--json] [--color=auto|always|never] [--jobs N] DIR\n"
+    "                      [OUTPUTS...]\n";
 
 constexpr const char* kHelp =
     "Checks a test set's answer files and judges folders of outputs with the checker's own\n"
@@ -34,6 +39,7 @@ constexpr const char* kHelp =
     "  --json          print the report as JSON instead of the table\n"
     "  --color=WHEN    colour the table: auto (on a terminal, unless NO_COLOR is set), always,\n"
     "                  never\n"
+    "  --jobs N        judge with N threads (default: one per processor, at most 8)\n"
     "  --help, --version\n"
     "Exit status: 0 no fault in the answer files, 1 a fault found, 2 the command line or DIR\n"
     "could not be used.\n";
@@ -43,7 +49,8 @@ struct Options {
   std::vector<const char*> outputs;
   const char* html = nullptr;
   bool json = false;
-  int colour = -1;  // -1 auto, 0 never, 1 always
+  int colour = -1;    // -1 auto, 0 never, 1 always
+  unsigned jobs = 0;  // 0: one per processor, at most 8
 };
 
 // False on a command line that is not the tool's; `done` when it asked for help or the version.
@@ -69,6 +76,13 @@ bool ReadOptions(int argc, char** argv, Options* options, bool* done) {
         options->html = argv[++i];
       } else if (std::strncmp(argument, "--html=", 7) == 0) {
         options->html = argument + 7;
+      } else if (std::strcmp(argument, "--jobs") == 0 && i + 1 < argc) {
+        const long jobs = std::strtol(argv[++i], nullptr, 10);
+        if (jobs < 1 || jobs > 256) {
+          std::fprintf(stderr, "checker-report: --jobs takes 1 to 256\n");
+          return false;
+        }
+        options->jobs = static_cast<unsigned>(jobs);
       } else if (std::strcmp(argument, "--color=auto") == 0) {
         options->colour = -1;
       } else if (std::strcmp(argument, "--color=always") == 0) {
@@ -111,6 +125,7 @@ bool ReadFile(const std::filesystem::path& path, std::string* bytes) {
 void CheckAnswers(Report* report) {
   const std::vector<TestCase>& tests = report->set.tests;
   report->notes.resize(tests.size());
+
   std::string first;
   bool same = true;
   for (std::size_t i = 0; i < tests.size(); ++i) {
@@ -133,13 +148,13 @@ void CheckAnswers(Report* report) {
 }
 
 // Shows how far the judging has come on standard error when it is a terminal and the set is
-// large, at most a few hundred times over the run.
+// large.
 class Progress {
  public:
   explicit Progress(std::size_t total)
       : total_(total), shown_(total >= 1000 && isatty(STDERR_FILENO) == 1) {}
-  void Step(std::size_t done) const {
-    if (shown_ && (done % 256 == 0)) {
+  void Show(std::size_t done) const {
+    if (shown_) {
       std::fprintf(stderr, "\rjudging %zu of %zu outputs", done, total_);
       std::fflush(stderr);
     }
@@ -153,24 +168,66 @@ class Progress {
   bool shown_;
 };
 
+// The outputs to judge, every test of every folder, taken in blocks by the workers.
+struct Work {
+  const std::vector<TestCase>* tests = nullptr;
+  std::vector<OutputFolder> folders;
+  std::vector<OutputSet>* sets = nullptr;
+  std::atomic<std::size_t> next{0};
+  std::atomic<std::size_t> done{0};
+};
+
+constexpr std::size_t kBlock = 256;
+
+// One worker: its own judging (its buffers allocated once) over blocks of outputs until none
+// is left.
+void Judge(Work* work) {
+  auto judging = std::make_unique<checker::Judging>();
+  const std::size_t count = work->tests->size();
+  const std::size_t total = count * work->folders.size();
+  for (;;) {
+    const std::size_t first = work->next.fetch_add(kBlock);
+    if (first >= total) return;
+    const std::size_t last = std::min(total, first + kBlock);
+    for (std::size_t k = first; k < last; ++k) {
+      const std::size_t folder = k / count;
+      const TestCase& test = (*work->tests)[k % count];
+      (*work->sets)[folder].rows[k % count] =
+          CheckPair(judging.get(), test, work->folders[folder].FileFor(test));
+    }
+    work->done.fetch_add(last - first);
+  }
+}
+
 void JudgeOutputs(const Options& options, Report* report) {
   const std::vector<TestCase>& tests = report->set.tests;
-  const Progress progress(tests.size() * options.outputs.size());
-  // One judging for every pair: its buffers are allocated once.
-  auto judging = std::make_unique<checker::Judging>();
-  std::size_t done = 0;
+  Work work;
+  work.tests = &tests;
+  work.sets = &report->outputs;
   for (const char* folder : options.outputs) {
+    work.folders.emplace_back(folder);
     OutputSet set;
     set.folder = folder;
-    set.rows.reserve(tests.size());
-    for (const TestCase& test : tests) {
-      set.rows.push_back(CheckPair(judging.get(), test, OutputFile(folder, test)));
-      progress.Step(++done);
-    }
-    Summarise(&set);
+    set.rows.resize(tests.size());
     report->outputs.push_back(std::move(set));
   }
+  const std::size_t total = tests.size() * options.outputs.size();
+  unsigned jobs = options.jobs;
+  if (jobs == 0) jobs = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
+  jobs = static_cast<unsigned>(std::min<std::size_t>(jobs, total / kBlock + 1));
+  const Progress progress(total);
+  std::vector<std::thread> workers;
+  for (unsigned j = 0; j < jobs; ++j) workers.emplace_back(Judge, &work);
+  // The main thread shows the progress while the workers judge.
+  progress.Show(0);
+  for (std::size_t shown = 0; work.done.load() < total;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const std::size_t done = work.done.load();
+    if (done != shown && done < total) progress.Show(shown = done);
+  }
+  for (std::thread& worker : workers) worker.join();
   progress.End();
+  for (OutputSet& set : report->outputs) Summarise(&set);
 }
 
 }  // namespace

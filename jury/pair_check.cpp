@@ -2,7 +2,6 @@
 // parser.
 #include "jury/pair_check.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "check/answer_check.h"
@@ -14,23 +13,6 @@
 namespace checker::jury {
 
 namespace {
-
-// The first line of a file as the check takes it, when it fits in a line the check reads.
-bool ReadFirstLine(const std::filesystem::path& path, ShortString* line) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  char bytes[ShortString::kCapacity + 1];
-  const std::size_t count = std::fread(bytes, 1, sizeof bytes, file);
-  std::fclose(file);
-  std::size_t length = 0;
-  while (length < count && bytes[length] != '\r' && bytes[length] != '\n' &&
-         bytes[length] != '\x1A') {
-    ++length;
-  }
-  if (length > ShortString::kCapacity) return false;
-  line->Append(bytes, length);
-  return true;
-}
 
 std::string Utf8(const ShortString& text) {
   std::string converted(text.Length() * kMaxConvertedBytes, '\0');
@@ -101,20 +83,22 @@ const char* OutcomeName(Outcome outcome) {
 
 PairResult CheckPair(Judging* judging, const TestCase& test, const std::filesystem::path& output) {
   judging->Open(test.input.c_str(), output.c_str(), test.answer.c_str());
-  if (!judging->Decided()) CheckAnswer(judging);
+  LinesRead lines;
+  const bool read = !judging->Decided();
+  if (read) lines = CheckAnswer(judging);
   judging->Close();
   const Verdict& verdict = judging->Outcome();
   PairResult result;
   result.outcome = OutcomeOf(verdict.kind);
   result.comment = Utf8(verdict.comment);
   result.reason.assign(verdict.reason.Data(), verdict.reason.Length());
-  ShortString outputLine;
-  ShortString answerLine;
+  // The lines were read whole where the verdict came from their comparison.
+  const bool whole = verdict.kind == VerdictKind::Accepted ||
+                     verdict.kind == VerdictKind::AcceptedWithMoreOutput ||
+                     verdict.kind == VerdictKind::WrongAnswer;
   const ShortString phrase = messages::kImpossiblePhrase;
-  if (result.outcome != Outcome::Failure && ReadFirstLine(output, &outputLine) &&
-      ReadFirstLine(test.answer, &answerLine) && answerLine != phrase &&
-      outputLine.Find(phrase) == 0) {
-    Measure(outputLine, answerLine, &result);
+  if (read && whole && lines.answer != phrase && lines.output.Find(phrase) == 0) {
+    Measure(lines.output, lines.answer, &result);
   }
   return result;
 }

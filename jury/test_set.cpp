@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iterator>
 #include <system_error>
 
 namespace checker::jury {
@@ -11,11 +10,6 @@ namespace checker::jury {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool IsFile(const fs::path& path) {
-  std::error_code error;
-  return fs::is_regular_file(path, error);
-}
 
 bool IsDirectory(const fs::path& path) {
   std::error_code error;
@@ -56,43 +50,43 @@ bool NaturalLess(const std::string& a, const std::string& b) {
   return i == a.size() && j < b.size();  // a proper prefix comes first
 }
 
-// The stem of `path` relative to `root`, with '/' between its folders.
-std::string StemName(const fs::path& root, const fs::path& stem) {
-  return stem.lexically_relative(root).generic_string();
+// The regular files under `root`, relative to it with '/' between folders; the type comes with
+// the listing, so no file is looked at on its own.
+std::set<std::string> ListFiles(const fs::path& root) {
+  std::set<std::string> files;
+  std::error_code error;
+  fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, error);
+  for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+    std::error_code typeError;
+    if (it->is_regular_file(typeError)) {
+      files.insert(it->path().lexically_relative(root).generic_string());
+    }
+  }
+  return files;
 }
 
 // Every answer file under `root` with its input: NAME.ans with NAME.in (or, as ejudge keeps
 // them, NAME.dat), NAME.a with NAME (Polygon); what kind of names were seen goes to `kinds`.
 void Collect(const fs::path& root, std::vector<TestCase>* tests, int (&kinds)[3]) {
-  std::error_code error;
-  fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, error);
-  for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-    const fs::path& path = it->path();
-    if (!IsFile(path)) continue;
-    const std::string extension = path.extension().string();
-    fs::path stem = path;
-    stem.replace_extension();
+  const std::set<std::string> files = ListFiles(root);
+  for (const std::string& file : files) {
+    const std::size_t dot = file.rfind('.');
+    if (dot == std::string::npos || file.find('/', dot) != std::string::npos) continue;
+    const std::string stem = file.substr(0, dot);
+    const std::string extension = file.substr(dot);
     TestCase test;
-    test.answer = path;
+    test.name = stem;
+    test.answer = root / file;
     if (extension == ".ans") {
-      fs::path dat = stem;
-      dat.replace_extension(".dat");
-      fs::path in = stem;
-      in.replace_extension(".in");
-      if (!IsFile(in) && IsFile(dat)) {
-        test.input = dat;
-        ++kinds[2];
-      } else {
-        test.input = in;
-        ++kinds[0];
-      }
-    } else if (extension == ".a" && AllDigits(stem.filename().string())) {
-      test.input = stem;
+      const bool dat = files.count(stem + ".in") == 0 && files.count(stem + ".dat") != 0;
+      test.input = root / (stem + (dat ? ".dat" : ".in"));
+      ++kinds[dat ? 2 : 0];
+    } else if (extension == ".a" && AllDigits(fs::path(stem).filename().string())) {
+      test.input = root / stem;
       ++kinds[1];
     } else {
       continue;
     }
-    test.name = StemName(root, stem);
     tests->push_back(test);
   }
 }
@@ -121,12 +115,15 @@ TestSet FindTests(const fs::path& directory) {
   return set;
 }
 
-fs::path OutputFile(const fs::path& outputs, const TestCase& test) {
-  const fs::path stem = fs::path(test.name).filename();
-  const fs::path candidates[] = {outputs / test.name, outputs / (test.name + ".out"),
-                                 outputs / stem, outputs / (stem.string() + ".out")};
-  const fs::path* found = std::find_if(std::begin(candidates), std::end(candidates), IsFile);
-  return found != std::end(candidates) ? *found : candidates[0];
+OutputFolder::OutputFolder(const fs::path& folder) : folder_(folder), files_(ListFiles(folder)) {}
+
+fs::path OutputFolder::FileFor(const TestCase& test) const {
+  const std::string stem = fs::path(test.name).filename().string();
+  const std::string candidates[] = {test.name, test.name + ".out", stem, stem + ".out"};
+  for (const std::string& candidate : candidates) {
+    if (files_.count(candidate) != 0) return folder_ / candidate;
+  }
+  return folder_ / candidates[0];
 }
 
 }  // namespace checker::jury

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,18 @@ struct TestSet {
 // empty list.
 TestSet FindTests(const std::filesystem::path& directory);
 
-// The file in `outputs` that holds the output for `test`: NAME or NAME.out by its stem with its
-// folders, then by its last part alone; the first of those names when none exists, so the check
-// reports the output as missing.
-std::filesystem::path OutputFile(const std::filesystem::path& outputs, const TestCase& test);
+// A folder of outputs, listed once.
+class OutputFolder {
+ public:
+  explicit OutputFolder(const std::filesystem::path& folder);
+  // The file that holds the output for `test`: NAME or NAME.out by its stem with its folders,
+  // then by its last part alone; the first of those names when none exists, so the check reports
+  // the output as missing.
+  std::filesystem::path FileFor(const TestCase& test) const;
+
+ private:
+  std::filesystem::path folder_;
+  std::set<std::string> files_;  // relative, with '/' between folders
+};
 
 }  // namespace checker::jury

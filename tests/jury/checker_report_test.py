@@ -343,7 +343,7 @@ class Terminal(unittest.TestCase):
                 write(os.path.join(d, "set", f"{n}.ans"), b"%d.125\n" % n)
                 write(os.path.join(d, "out", f"{n}"), b"%d.125\n" % n)
             shown = self.under_terminal(os.path.join(d, "set"), os.path.join(d, "out"))
-            self.assertIn(b"\rjudging 256 of 1000 outputs", shown)
+            self.assertRegex(shown, rb"\rjudging \d+ of 1000 outputs")
             self.assertIn(b"\r\x1b[K", shown)
             piped = run(os.path.join(d, "set"), os.path.join(d, "out"))
             self.assertNotIn(b"judging", piped.stderr + piped.stdout)
