@@ -265,6 +265,8 @@ class Verdicts(unittest.TestCase):
                 os.makedirs(os.path.join(d, f"out{k}"), exist_ok=True)
             report = self.compare(os.path.join(d, "set"),
                                   [os.path.join(d, f"out{k}") for k in range(3)])
+            folders = [os.path.join(d, "set")] + [os.path.join(d, f"out{k}") for k in range(3)]
+            self.assertEqual(report_json("--jobs", "1", *folders), report_json("--jobs", "5", *folders))
             seen = {row["verdict"] for judged in report["outputs"] for row in judged["rows"]}
             self.assertEqual(seen, {"accepted", "wrong answer", "presentation error", "failure"})
             self.assertTrue(any(judged["boundary"] for judged in report["outputs"]))
