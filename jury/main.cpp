@@ -173,11 +173,10 @@ struct Work {
   const std::vector<TestCase>* tests = nullptr;
   std::vector<OutputFolder> folders;
   std::vector<OutputSet>* sets = nullptr;
+  std::size_t block = 1;  // outputs a worker takes at a time
   std::atomic<std::size_t> next{0};
   std::atomic<std::size_t> done{0};
 };
-
-constexpr std::size_t kBlock = 256;
 
 // One worker: its own judging (its buffers allocated once) over blocks of outputs until none
 // is left.
@@ -186,9 +185,9 @@ void Judge(Work* work) {
   const std::size_t count = work->tests->size();
   const std::size_t total = count * work->folders.size();
   for (;;) {
-    const std::size_t first = work->next.fetch_add(kBlock);
+    const std::size_t first = work->next.fetch_add(work->block);
     if (first >= total) return;
-    const std::size_t last = std::min(total, first + kBlock);
+    const std::size_t last = std::min(total, first + work->block);
     for (std::size_t k = first; k < last; ++k) {
       const std::size_t folder = k / count;
       const TestCase& test = (*work->tests)[k % count];
@@ -214,7 +213,9 @@ void JudgeOutputs(const Options& options, Report* report) {
   const std::size_t total = tests.size() * options.outputs.size();
   unsigned jobs = options.jobs;
   if (jobs == 0) jobs = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
-  jobs = static_cast<unsigned>(std::min<std::size_t>(jobs, total / kBlock + 1));
+  jobs = static_cast<unsigned>(std::clamp<std::size_t>(total, 1, jobs));
+  // Blocks small enough to share the work out evenly, large enough to take turns rarely.
+  work.block = std::clamp<std::size_t>(total / (std::size_t{jobs} * 16), 1, 256);
   const Progress progress(total);
   std::vector<std::thread> workers;
   for (unsigned j = 0; j < jobs; ++j) workers.emplace_back(Judge, &work);
