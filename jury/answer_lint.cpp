@@ -21,14 +21,14 @@ constexpr std::string_view kUtf8Phrase =
 
 constexpr std::string_view kReadsAsZero = ", so it reads as 0 and every output is judged against 0";
 
-NumberParts Scan(std::string_view line) {
+ShortString Line(std::string_view line) {
   ShortString text;
   text.Append(line.data(), line.size());
-  return ScanNumber(text);
+  return text;
 }
 
 bool IsNumber(std::string_view line) {
-  return line.size() <= ShortString::kCapacity && Scan(line).isNumber;
+  return line.size() <= ShortString::kCapacity && ScanNumber(Line(line)).isNumber;
 }
 
 // Why a line that is no number is none, where a likely slip explains it.
@@ -100,7 +100,8 @@ std::vector<AnswerNote> CheckAnswerFile(std::string_view bytes) {
     fault("the phrase has other bytes around it, " + Quoted(line) + ", and is no phrase then" +
           std::string(kReadsAsZero));
   } else if (line != kPhrase) {
-    const NumberParts parts = Scan(line);
+    const ShortString text = Line(line);  // which the parts point into
+    const NumberParts parts = ScanNumber(text);
     if (!parts.isNumber) {
       fault("no number: " + WhyNoNumber(line, bytes) + std::string(kReadsAsZero));
     } else {
