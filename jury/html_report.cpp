@@ -167,20 +167,6 @@ std::string Plot(const Report& report, const OutputSet& set) {
   return svg;
 }
 
-std::string Summary(const OutputSet& set, const Report& report) {
-  std::string text = std::to_string(set.rows.size()) + " tests: ";
-  for (int k = 0; k < 4; ++k) {
-    if (k > 0) text += ", ";
-    text += std::to_string(set.counts[k]) + " " + OutcomeName(static_cast<Outcome>(k));
-  }
-  text += "; " + std::to_string(set.boundary) + " boundary cases";
-  if (set.worst < set.rows.size()) {
-    text += "; worst margin " + set.rows[set.worst].margin + " (" +
-            Shown(report.set.tests[set.worst].name) + ")";
-  }
-  return Escaped(text);
-}
-
 std::string Table(const Report& report, const OutputSet& set) {
   std::string html =
       "<table><tr><th>test</th><th>verdict</th><th>expected</th><th>found</th>"
@@ -221,8 +207,8 @@ std::string HtmlReport(const Report& report) {
   }
   html += "</ul>";
   for (const OutputSet& set : report.outputs) {
-    html += "<h2>Outputs " + Escaped(Shown(set.folder)) + "</h2><p>" + Summary(set, report) +
-            "</p>" + Plot(report, set) + Table(report, set);
+    html += "<h2>Outputs " + Escaped(Shown(set.folder)) + "</h2><p>" +
+            Escaped(SummaryText(report, set)) + "</p>" + Plot(report, set) + Table(report, set);
   }
   return html + "</body></html>\n";
 }

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "jury/quoting.h"
+
 namespace checker::jury {
 
 void Summarise(OutputSet* set) {
@@ -19,6 +21,21 @@ void Summarise(OutputSet* set) {
       set->worst = i;
     }
   }
+}
+
+std::string SummaryText(const Report& report, const OutputSet& set) {
+  std::string text = std::to_string(set.rows.size()) + " tests: ";
+  for (int k = 0; k < 4; ++k) {
+    if (k > 0) text += ", ";
+    text += std::to_string(set.counts[k]) + " " + OutcomeName(static_cast<Outcome>(k));
+  }
+  text += "; " + std::to_string(set.boundary) +
+          (set.boundary == 1 ? " boundary case" : " boundary cases");
+  if (set.worst < set.rows.size()) {
+    text += "; worst margin " + set.rows[set.worst].margin + " (" +
+            Shown(report.set.tests[set.worst].name) + ")";
+  }
+  return text;
 }
 
 }  // namespace checker::jury

@@ -34,4 +34,7 @@ struct Report {
 // Counts a judged set's verdicts and boundary cases and finds its worst margin.
 void Summarise(OutputSet* set);
 
+// The summary of a judged set in words: its counts, boundary cases and worst margin.
+std::string SummaryText(const Report& report, const OutputSet& set);
+
 }  // namespace checker::jury

@@ -115,16 +115,7 @@ void WriteOutputs(const Report& report, const OutputSet& set, Writer* w) {
     }
     w->Put("\n");
   }
-  std::string summary = "  " + std::to_string(set.rows.size()) + " tests: ";
-  for (int k = 0; k < 4; ++k) {
-    if (k > 0) summary += ", ";
-    summary += std::to_string(set.counts[k]) + " " + OutcomeName(static_cast<Outcome>(k));
-  }
-  summary += "; " + Plural(set.boundary, "boundary case", "boundary cases");
-  if (set.worst < set.rows.size()) {
-    summary += "; worst margin " + set.rows[set.worst].margin + " (" +
-               Shown(report.set.tests[set.worst].name) + ")";
-  }
+  const std::string summary = "  " + SummaryText(report, set);
   const bool clean = set.counts[0] == set.rows.size();
   w->Line(summary, clean ? kGreen : kYellow);
 }
