@@ -15,8 +15,7 @@ namespace soft {
 namespace checker {
 using ::checker::ShortString;
 }  // namespace checker
-#include "check/number_parser.cpp"     // NOLINT(bugprone-suspicious-include)
-#include "platform/soft_extended.cpp"  // NOLINT(bugprone-suspicious-include)
+#include "check/number_parser.cpp"  // NOLINT(bugprone-suspicious-include)
 }  // namespace soft
 
 ParsedBits SoftParseNumber(const checker::ShortString& text) {

@@ -5,6 +5,7 @@
 
 #include "check/answer_texts.h"
 #include "check/number_parser.h"
+#include "platform/code_page.h"
 
 namespace checker {
 
@@ -13,7 +14,7 @@ namespace {
 // |a - b| < Tolerance, the difference kept in `difference`. A difference beyond the extended
 // range comes out infinite, never a trap.
 bool WithinTolerance(Extended a, Extended b, Extended* difference) {
-  ExtendedArithmetic arithmetic;
+  SetExtendedMode();
   *difference = Abs(a - b);
   return Tolerance > *difference;
 }
@@ -34,6 +35,20 @@ NumberRead ReadNumber(const ShortString& line) {
   return read;
 }
 
+// After a quoted line: a note where it holds the phrase in UTF-8, which would show as the phrase
+// itself though the files hold it in code page 866.
+void AddUtf8PhraseNote(Reason* reason, const ShortString& line) {
+  constexpr auto& kPhrase = messages::kImpossiblePhrase;
+  char utf8[kMaxConvertedBytes * sizeof kPhrase.bytes];
+  const std::size_t length =
+      ConvertCodePage866(CharacterSet::Utf8, kPhrase.bytes, kPhrase.length, utf8);
+  ShortString utf8Phrase;
+  utf8Phrase.Append(utf8, length);
+  if (line.Find(utf8Phrase) != 0) {
+    reason->Add(" (the phrase in UTF-8 where code page 866 is expected)");
+  }
+}
+
 // Why a file's first line holds no number, in the jury's words, after "no number".
 void AddWhyNoNumber(Reason* reason, const ShortString& line, const JudgeStream& stream) {
   if (!stream.Exists()) {
@@ -45,6 +60,7 @@ void AddWhyNoNumber(Reason* reason, const ShortString& line, const JudgeStream& 
   } else {
     reason->Add(": ");
     reason->AddQuotedLine(line);
+    AddUtf8PhraseNote(reason, line);
   }
 }
 
@@ -113,6 +129,7 @@ LinesRead CheckAnswer(Judging* judging) {
       reason.Add("an empty line");
     } else {
       reason.AddQuotedLine(outputLine);
+      AddUtf8PhraseNote(&reason, outputLine);
     }
     judging->Conclude(messages::kAnswerInstead + quotedPhrase, ResultWrongAnswer, reason);
     return lines;

@@ -39,7 +39,7 @@ int HexValue(char c) {
 
 // The value of the parts of a number, digit by digit in extended; +0 where it is not finite.
 Extended ValueOf(const NumberParts& parts) {
-  ExtendedArithmetic arithmetic;
+  SetExtendedMode();
   const char* const wholeEnd = parts.mantissa + parts.wholeDigits;
   const char* const fractionEnd = wholeEnd + (parts.point ? 1 : 0) + parts.fractionDigits;
   // v := v * 10 + digit is exact while v stays below 2^64, so the first 19 significant digits are
@@ -83,11 +83,8 @@ Extended ValueOf(const NumberParts& parts) {
     v = e > 0 ? v * power : v / power;
   }
   if (parts.negative) v = -v;
-  // The flags' test takes the value in memory; testing a copy leaves v free to stay in a register
-  // through the loops above (without it, a 255-digit line took 2.7 times as long on the x87).
-  Extended result = v;
-  if (arithmetic.OverflowOrInvalid(result)) return {};
-  return result;
+  // Only the last steps can overflow (to an infinity), and no step can be invalid.
+  return IsFinite(v) ? v : Extended{};
 }
 
 }  // namespace

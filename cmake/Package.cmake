@@ -9,7 +9,7 @@ find_program(GZIP_PROGRAM gzip REQUIRED)
 set(manual_pages)
 foreach(page checker checker-report)
   set(manual_page ${PROJECT_BINARY_DIR}/man/${page}.1)
-  configure_file(${PROJECT_SOURCE_DIR}/man/${page}.1 ${manual_page} @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/man/${page}.1.in ${manual_page} @ONLY)
   add_custom_command(OUTPUT ${manual_page}.gz
     COMMAND ${GZIP_PROGRAM} -9 -n -f -k ${manual_page}
     DEPENDS ${manual_page}

@@ -21,7 +21,6 @@ set(CHECKER_PORTABLE_SOURCES
   framework/report.cpp
   framework/decimal.cpp
   platform/extended_x87.cpp
-  platform/soft_extended.cpp
 )
 set(CHECKER_CHECK_SOURCES check/number_parser.cpp check/answer_check.cpp)
 set(CHECKER_JURY_SOURCES convention/jury_message.cpp)

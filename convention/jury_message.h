@@ -1,7 +1,7 @@
-// The jury's message of the four judge executables: the outcome in a word and the verdict's
-// reason, framed for the judge's channel. The reason is the check's or the framework's own, in
-// UTF-8 with every byte from outside already quoted; what is added here is the judge's frame:
-// the outcome, the separator between the reason's lines, and the channel's own rules.
+// The jury's message of the judge executables (all but checker): the outcome in a word and the
+// verdict's reason, framed for the judge's channel. The reason is the check's or the framework's
+// own, in UTF-8 with every byte from outside already quoted; what is added here is the judge's
+// frame: the outcome, the separator between the reason's lines, and the channel's own rules.
 #pragma once
 
 #include <cstdint>

@@ -15,13 +15,23 @@ namespace {
 constexpr char kHex[] = "0123456789ABCDEF";
 constexpr char kCut[] = "...";
 
-// Characters shown as \uNNNN though well-formed: the C1 controls (U+009B is a terminal's CSI),
-// the bidirectional controls, which reorder what a screen shows, and the line and paragraph
-// separators, which some viewers break lines at.
+// Characters shown as escapes though well-formed: the C1 controls (U+009B is a terminal's CSI),
+// the bidirectional controls, which reorder what a screen shows, the line and paragraph
+// separators, which some viewers break lines at, and the characters a screen shows as nothing
+// (the soft hyphen, the zero-width and invisible format characters, the byte order mark, the tag
+// characters) or as a stand-in (the noncharacters U+FFFE and U+FFFF), with which a line that is
+// no number would look like one.
 bool IsHiddenControl(std::uint32_t point) {
-  return (point >= 0x80 && point <= 0x9F) || point == 0x061C || point == 0x200E ||
-         point == 0x200F || (point >= 0x2028 && point <= 0x202E) ||
-         (point >= 0x2066 && point <= 0x2069);
+  return (point >= 0x80 && point <= 0x9F) || point == 0x00AD || point == 0x061C ||
+         (point >= 0x200B && point <= 0x200F) || (point >= 0x2028 && point <= 0x202E) ||
+         (point >= 0x2060 && point <= 0x2064) || (point >= 0x2066 && point <= 0x2069) ||
+         point == 0xFEFF || point == 0xFFFE || point == 0xFFFF ||
+         (point >= 0xE0000 && point <= 0xE007F);
+}
+
+// The last `digits` hex digits of `value`, the first digit first.
+void PutHexDigits(std::uint32_t value, int digits, char* out) {
+  for (int i = 0; i < digits; ++i) out[i] = kHex[value >> (4 * (digits - 1 - i)) & 15];
 }
 
 }  // namespace
@@ -29,7 +39,7 @@ bool IsHiddenControl(std::uint32_t point) {
 void UnicodeEscape(std::uint32_t point, char (&escape)[6]) {
   escape[0] = '\\';
   escape[1] = 'u';
-  for (int i = 0; i < 4; ++i) escape[2 + i] = kHex[point >> (12 - 4 * i) & 15];
+  PutHexDigits(point, 4, escape + 2);
 }
 
 void Reason::Put(const char* bytes, std::size_t count) {
@@ -47,6 +57,18 @@ void Reason::Put(const char* bytes, std::size_t count) {
 
 void Reason::Put(const char* text) {
   Put(text, std::strlen(text));
+}
+
+void Reason::PutEscape(std::uint32_t point) {
+  if (point <= 0xFFFF) {
+    char escape[6];
+    UnicodeEscape(point, escape);
+    Put(escape, sizeof escape);
+    return;
+  }
+  char escape[10] = {'\\', 'U'};
+  PutHexDigits(point, 8, escape + 2);
+  Put(escape, sizeof escape);
 }
 
 void Reason::PutQuoted(const char* bytes, std::size_t count) {
@@ -69,9 +91,7 @@ void Reason::PutQuoted(const char* bytes, std::size_t count) {
       AddByte(c);
       ++i;
     } else if (IsHiddenControl(character.point)) {
-      char escape[6];
-      UnicodeEscape(character.point, escape);
-      Put(escape, sizeof escape);
+      PutEscape(character.point);
       i += character.length;
     } else {
       Put(bytes + i, character.length);

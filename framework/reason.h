@@ -3,7 +3,8 @@
 // stream at its fault, start-up at the command line) and carried with the verdict to the calling
 // convention, which frames it for its judge. Whatever comes from outside (a judged file's line, a
 // file's name, the system's text) is quoted by one rule, so the text is always well-formed UTF-8
-// with no control character and no bidirectional control but the line ends between its lines.
+// with no control character, no bidirectional control and no character a screen shows as nothing
+// but the line ends between its lines.
 #pragma once
 
 #include <cstddef>
@@ -77,9 +78,11 @@ class Reason {
   void Put(const char* bytes, std::size_t count);
   void Put(const char* text);
   // Bytes from outside, each character as it is or as an escape: \\ \' \t, \xNN for a C0
-  // control, DEL and every byte of an ill-formed sequence, \uNNNN for a C1 control and a
-  // bidirectional or line-breaking control.
+  // control, DEL and every byte of an ill-formed sequence, \uNNNN (\UNNNNNNNN past U+FFFF) for
+  // a C1 control, a bidirectional or line-breaking control and a character shown as nothing.
   void PutQuoted(const char* bytes, std::size_t count);
+  // A well-formed character as \uNNNN, or past U+FFFF as \U and eight hex digits.
+  void PutEscape(std::uint32_t point);
   // The bytes, at most `most` of them, cut before the first character that would end past
   // them; true when they were cut.
   bool PutCut(const char* bytes, std::size_t count, std::size_t most);

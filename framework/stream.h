@@ -2,8 +2,9 @@
 // an error: bad data decides the verdict of the stream's judging at once, by whose file it is,
 // and puts the stream at its end, so nothing more is read from it. A fault in the output is the
 // contestant's: it gives the verdict the operation names (a presentation error, mostly). A fault
-// in the input or the answer is the jury's: a failure of the check, the file's name in
-// parentheses after the message.
+// in reading the input or the answer is the jury's: a failure of the check, the file's name
+// in parentheses after the message. A file of the three that exists but cannot be opened is a
+// failure of the check too, its name after the message without parentheses.
 //
 // Bytes arrive exactly as stored (CR, LF, NUL and bytes of 128 and above unchanged); a byte 26
 // ends the file, and nothing after it is ever read.

@@ -35,6 +35,11 @@ bool IsNumber(std::string_view line) {
 std::string WhyNoNumber(std::string_view line, std::string_view bytes) {
   if (bytes.empty()) return "the file is empty";
   if (line.empty()) return "the first line is empty";
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (line.substr(0, kByteOrderMark.size()) == kByteOrderMark &&
+      IsNumber(line.substr(kByteOrderMark.size()))) {
+    return Quoted(line) + " starts with a UTF-8 byte order mark";
+  }
   const std::size_t end = line.find_last_not_of(' ');
   if (end != std::string_view::npos && end + 1 < line.size() && IsNumber(line.substr(0, end + 1))) {
     return Quoted(line) + " ends in a blank";

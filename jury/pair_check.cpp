@@ -47,15 +47,10 @@ std::string Text(Extended x) {
 void Measure(const ShortString& outputLine, const ShortString& answerLine, PairResult* result) {
   const Extended found = ParseNumber(outputLine);
   const Extended expected = ParseNumber(answerLine);
-  Extended difference;
-  Extended margin;
-  Extended hundredth;
-  {
-    ExtendedArithmetic arithmetic;
-    difference = Abs(found - expected);
-    margin = Tolerance - difference;
-    hundredth = Tolerance / Extended::FromInteger(100);
-  }
+  SetExtendedMode();
+  const Extended difference = Abs(found - expected);
+  const Extended margin = Tolerance - difference;
+  const Extended hundredth = Tolerance / Extended::FromInteger(100);
   result->compared = true;
   result->expected = Text(expected);
   result->found = Text(found);

@@ -7,7 +7,6 @@
 
 namespace checker {
 
-// The fuzz builds link tests/fuzz/console_capture.cpp in place of the system's file for all four.
 // Sets the foreground colour of what is written next (7, 10, 11, 12 or 14 of the PC palette).
 void SetConsoleColour(int colour);
 

@@ -28,8 +28,6 @@ static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -1
 
 namespace checker {
 
-class ExtendedArithmetic;
-
 class Extended {
  public:
   constexpr Extended() = default;
@@ -64,7 +62,6 @@ class Extended {
   friend bool operator==(Extended a, Extended b) { return a.value_ == b.value_; }
 
  private:
-  friend class ExtendedArithmetic;
   // long double as stored: 10 bytes and the padding up to its size, 16 bytes on x86-64 and 12 on
   // 32-bit x86. Halves of 32 bits keep the alignment at 4, so the sizes agree under every ABI.
   struct Layout {
@@ -78,27 +75,26 @@ class Extended {
   long double value_ = 0.0L;
 };
 
-// While one is alive, Extended arithmetic runs at 64-bit precision, rounding to nearest with ties
-// to even, with every floating-point exception masked and no flag raised before it; when it ends,
-// the caller's floating-point environment (masks, flags, modes) is back exactly as it was.
-class ExtendedArithmetic {
- public:
-  ExtendedArithmetic();
-  ~ExtendedArithmetic();
-  ExtendedArithmetic(const ExtendedArithmetic&) = delete;
-  ExtendedArithmetic& operator=(const ExtendedArithmetic&) = delete;
-
-  // Whether an operation since the start overflowed or was invalid; `result`, the value those
-  // operations produced, is complete before the flags are read.
-  bool OverflowOrInvalid(Extended& result) const;
-
- private:
-  // What fnstenv stores: control, status and tag words, and the last instruction and operand.
-  // (Saved by hand, not with fegetenv: that would load the maths library for this alone.)
-  std::uint32_t saved_[7] = {};
-  std::uint16_t savedControl_ = 0;
-  bool wholeEnvironment_ = false;  // the caller had flags raised: saved_ holds everything
-};
+// Puts the x87 in the mode Extended arithmetic is exact in, where it is not in it already: 64-bit
+// precision, rounding to nearest with ties to even, every exception masked. The mode is left so:
+// the checker is a process of its own and wants no other, and putting back a whole earlier
+// environment (fldenv) would bring back its register stack under the values the compiler keeps
+// in x87 registers. Only the control word is written, never the register stack or the tags.
+// Called before the arithmetic it is for; as it may touch any memory, nothing read after it is
+// computed before it.
+void SetExtendedMode();
 
 }  // namespace checker
 #endif
+
+namespace checker {
+
+// Whether a value is finite. With every exception masked an overflow gives an infinity and an
+// invalid operation a NaN, so the value itself tells what the status flags would, in any build:
+// no flag is read, so no flag test has to be ordered with the arithmetic. A comparison, not the
+// bits, so that the value can stay in a register.
+inline bool IsFinite(Extended value) {
+  return Extended::FromBits(0x7FFF, 0x8000000000000000) > Abs(value);
+}
+
+}  // namespace checker

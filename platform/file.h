@@ -39,11 +39,9 @@ OpenOutcome OpenFile(const char* path, FileHandle* file, FileFacts* facts);
 OpenOutcome OpenStandardInput(FileHandle* file, FileFacts* facts);
 // Reads up to `capacity` bytes: the number read, 0 at the end, or -1 on a read error. Where no
 // data is there yet it waits, a non-blocking pipe as a blocking one.
-// The tests' failing file (tests/failing_file.cpp) is linked in its place, the system's renamed.
 std::ptrdiff_t ReadBytes(FileHandle file, unsigned char* bytes, std::size_t capacity);
 // Closes the file; false when the system reports an error in closing it, as a file written to
 // may (a delayed write error, a quota): the report files are closed here too.
-// The tests' failing file (tests/failing_file.cpp) is linked in its place, the system's renamed.
 bool CloseFile(FileHandle file);
 
 // Whether the name denotes a directory (through symbolic links); false for anything else, and

@@ -28,7 +28,6 @@ inline const char* ProgramName(const char* path) {
 // was closed fails, and so does writing a standard output or error that was. From here on a
 // write to a closed pipe or socket, or past a file size limit, fails instead of ending the
 // process, and a write to the terminal from a background job goes out instead of stopping it.
-// The fuzz builds link tests/fuzz/ending.cpp in place of the system's file for all four.
 CommandLine StartProcess(int argc, char** argv);
 
 // Writes to standard output; true when every byte was written. A failure ends nothing: the

@@ -1,7 +1,7 @@
 // The 80-bit extended real computed in software, for targets whose long double is some other
 // format: the same bits (sign, 15-bit biased exponent, 64-bit significand with an explicit leading
-// bit) and, for every operation, the result bits and the overflow and invalid flags the x87 gives
-// at 64-bit precision, rounding to nearest with ties to even, with every exception masked.
+// bit) and, for every operation, the result bits the x87 gives at 64-bit precision, rounding to
+// nearest with ties to even, with every exception masked.
 #pragma once
 
 #include <cstdint>
@@ -10,14 +10,6 @@
 #include "platform/wide.h"
 
 namespace checker {
-
-// The flags the software operations raise, kept sticky like the x87 status word until an
-// ExtendedArithmetic scope clears or restores them.
-constexpr std::uint8_t kExtendedInvalid = 0x01;
-constexpr std::uint8_t kExtendedOverflow = 0x08;
-void RaiseExtendedFlags(std::uint8_t flags);
-
-class ExtendedArithmetic;
 
 class Extended {
  public:
@@ -58,23 +50,17 @@ class Extended {
   friend constexpr Extended Abs(Extended a) {
     return Extended(static_cast<std::uint16_t>(a.signExponent_ & ~kSignBit), a.significand_);
   }
-  // < and > are signalling comparisons (invalid on any NaN), == a quiet one (invalid on a
-  // signalling NaN only); an unsupported encoding is invalid in all three. Unordered is false.
+  // A NaN or an unsupported encoding is unordered: every comparison with it is false.
   friend constexpr bool operator<(Extended a, Extended b) { return Less(a, b); }
   friend constexpr bool operator>(Extended a, Extended b) { return Less(b, a); }
   friend constexpr bool operator==(Extended a, Extended b) {
-    if (!IsOrdered(a) || !IsOrdered(b)) [[unlikely]] {
-      if (Classify(a) != Kind::kQuietNaN && !IsOrdered(a)) RaiseExtendedFlags(kExtendedInvalid);
-      if (Classify(b) != Kind::kQuietNaN && !IsOrdered(b)) RaiseExtendedFlags(kExtendedInvalid);
+    if (!IsOrdered(a) || !IsOrdered(b)) [[unlikely]]
       return false;
-    }
     if (IsZero(a) && IsZero(b)) return true;
     return ((a.signExponent_ ^ b.signExponent_) & kSignBit) == 0 && OrderKey(a) == OrderKey(b);
   }
 
  private:
-  friend class ExtendedArithmetic;
-
   static constexpr std::uint16_t kSignBit = 0x8000;
   static constexpr std::uint16_t kExponentMask = 0x7FFF;
   static constexpr int kBias = 16383;
@@ -100,8 +86,7 @@ class Extended {
   }
   static constexpr Extended Zero(std::uint16_t sign) { return Extended(sign, 0); }
   // The NaN the x87 produces for an invalid operation: negative, quiet, no payload.
-  static Extended Indefinite() {
-    RaiseExtendedFlags(kExtendedInvalid);
+  static constexpr Extended Indefinite() {
     return Extended(kSignBit | kMaxExponent, kLeadingBit | kQuietBit);
   }
 
@@ -156,10 +141,8 @@ class Extended {
         ++exponent;
       }
     }
-    if (exponent >= kMaxExponent) [[unlikely]] {
-      RaiseExtendedFlags(kExtendedOverflow);
+    if (exponent >= kMaxExponent) [[unlikely]]
       return Infinity(sign);
-    }
     return Extended(static_cast<std::uint16_t>(sign | exponent), high);
   }
   // A result below the normal range is shifted to exponent 1 and rounded once there; rounding
@@ -311,8 +294,6 @@ class Extended {
   // A NaN operand gives a NaN result, quiet; a signalling one raises invalid. Of two NaNs the
   // quiet one wins over a signalling one, and otherwise the larger significand, then the positive.
   static constexpr Extended PropagateNaN(Extended a, Kind ka, Extended b, Kind kb) {
-    if (ka == Kind::kSignallingNaN || kb == Kind::kSignallingNaN)
-      RaiseExtendedFlags(kExtendedInvalid);
     Extended result = a;
     if (!IsNaN(ka)) {
       result = b;
@@ -334,10 +315,8 @@ class Extended {
     return (Wide(static_cast<std::uint64_t>(exponent == 0 ? 1 : exponent)) << 64) | x.significand_;
   }
   static constexpr bool Less(Extended a, Extended b) {
-    if (!IsOrdered(a) || !IsOrdered(b)) [[unlikely]] {
-      RaiseExtendedFlags(kExtendedInvalid);
+    if (!IsOrdered(a) || !IsOrdered(b)) [[unlikely]]
       return false;
-    }
     if (IsZero(a) && IsZero(b)) return false;
     const bool negativeA = (a.signExponent_ & kSignBit) != 0;
     const bool negativeB = (b.signExponent_ & kSignBit) != 0;
@@ -349,21 +328,7 @@ class Extended {
   std::uint16_t signExponent_ = 0;
 };
 
-// While one is alive, Extended arithmetic starts with no flag raised; when it ends, the flags
-// are back as they were before it. The software arithmetic has no other modes.
-class ExtendedArithmetic {
- public:
-  ExtendedArithmetic();
-  ~ExtendedArithmetic();
-  ExtendedArithmetic(const ExtendedArithmetic&) = delete;
-  ExtendedArithmetic& operator=(const ExtendedArithmetic&) = delete;
-
-  // Whether an operation since the start overflowed or was invalid; `result`, the value those
-  // operations produced, is complete before the flags are read.
-  bool OverflowOrInvalid(Extended& result) const;
-
- private:
-  std::uint8_t saved_;
-};
+// The software arithmetic has no modes: every operation rounds as the x87 does in the checker's.
+inline void SetExtendedMode() {}
 
 }  // namespace checker

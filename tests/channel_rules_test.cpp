@@ -63,29 +63,43 @@ TEST(ChannelRules, StrictUtf8) {
 }
 
 TEST(ChannelRules, JuryText) {
-  ExpectCases(channel_rules::JuryText,
-              {
-                  {"wrong answer: expected 1\n\tfound \xE2\x80\x94 x\n", nullptr, 0},
-                  {"\xC2\xA0\xE2\x80\x8D\xE2\x81\xA5", nullptr, 0},  // beside the bidi controls
-                  {"a\rb", "a control character", 1},
-                  {"\x01"sv, "a control character", 0},
-                  {"a\0b"sv, "a control character", 1},
-                  {"\x7F", "a control character", 0},
-                  {"x\xC2\x80", "a C1 control", 1},
-                  {"\xC2\x9B", "a C1 control", 0},
-                  {"\xC2\x9F", "a C1 control", 0},
-                  {"\xD8\x9C", "a bidirectional control", 0},
-                  {"\xE2\x80\x8E", "a bidirectional control", 0},
-                  {"\xE2\x80\x8F", "a bidirectional control", 0},
-                  // NOLINTNEXTLINE(misc-misleading-bidirectional): the bytes under test
-                  {"\xE2\x80\xAA", "a bidirectional control", 0},
-                  // NOLINTNEXTLINE(misc-misleading-bidirectional)
-                  {"ab\xE2\x80\xAE", "a bidirectional control", 2},
-                  // NOLINTNEXTLINE(misc-misleading-bidirectional)
-                  {"\xE2\x81\xA6", "a bidirectional control", 0},
-                  {"\xE2\x81\xA9", "a bidirectional control", 0},
-                  {"\xED\xA0\x80", "a surrogate", 0},
-              });
+  ExpectCases(
+      channel_rules::JuryText,
+      {
+          {"wrong answer: expected 1\n\tfound \xE2\x80\x94 x\n", nullptr, 0},
+          // Beside the bidirectional controls and the invisible characters.
+          {"\xC2\xA0\xC2\xAC\xE2\x80\x8A\xE2\x81\xA5\xEF\xBF\xBD\xF3\xA0\x82\x80", nullptr, 0},
+          {"a\rb", "a control character", 1},
+          {"\x01"sv, "a control character", 0},
+          {"a\0b"sv, "a control character", 1},
+          {"\x7F", "a control character", 0},
+          {"x\xC2\x80", "a C1 control", 1},
+          {"\xC2\x9B", "a C1 control", 0},
+          {"\xC2\x9F", "a C1 control", 0},
+          {"\xD8\x9C", "a bidirectional control", 0},
+          {"\xE2\x80\x8E", "a bidirectional control", 0},
+          {"\xE2\x80\x8F", "a bidirectional control", 0},
+          // NOLINTNEXTLINE(misc-misleading-bidirectional): the bytes under test
+          {"\xE2\x80\xAA", "a bidirectional control", 0},
+          // NOLINTNEXTLINE(misc-misleading-bidirectional)
+          {"ab\xE2\x80\xAE", "a bidirectional control", 2},
+          // NOLINTNEXTLINE(misc-misleading-bidirectional)
+          {"\xE2\x81\xA6", "a bidirectional control", 0},
+          {"\xE2\x81\xA9", "a bidirectional control", 0},
+          {"\xC2\xAD", "an invisible character", 0},
+          {"x\xE2\x80\x8B", "an invisible character", 1},
+          {"\xE2\x80\x8D", "an invisible character", 0},
+          {"\xE2\x81\xA0", "an invisible character", 0},
+          {"\xE2\x81\xA4", "an invisible character", 0},
+          {"\xEF\xBB\xBF"
+           "12.5",
+           "an invisible character", 0},
+          {"\xEF\xBF\xBE", "an invisible character", 0},
+          {"\xEF\xBF\xBF", "an invisible character", 0},
+          {"\xF3\xA0\x80\x80", "an invisible character", 0},
+          {"\xF3\xA0\x81\xBF", "an invisible character", 0},
+          {"\xED\xA0\x80", "a surrogate", 0},
+      });
 }
 
 TEST(ChannelRules, CmsStandardError) {

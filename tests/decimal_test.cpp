@@ -186,11 +186,9 @@ TEST(DecimalText, DifferenceBelowTheTolerance) {
   const Extended a = ParseNumber("0.004");
   const Extended b = ParseNumber("0.003");
   Extended difference;
-  {
-    ExtendedArithmetic arithmetic;
-    difference = a - b;
-    EXPECT_TRUE(tolerance > difference);
-  }
+  SetExtendedMode();
+  difference = a - b;
+  EXPECT_TRUE(tolerance > difference);
   EXPECT_EQ(Text(a), "0.00399999999999999999983");
   EXPECT_EQ(Text(b), "0.00299999999999999999998");
   EXPECT_EQ(Text(difference), "0.000999999999999999999853");

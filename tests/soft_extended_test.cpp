@@ -1,7 +1,7 @@
 // The software extended type against the x87: the same operands through both, and every result's
-// bits and the overflow-or-invalid flag must agree. This file is compiled with the software type
-// as `Extended`; the hardware side is plain `long double` under the x87 control word the checker
-// uses (64-bit precision, round to nearest, exceptions masked).
+// bits must agree (an overflow is an infinity, an invalid operation a NaN, in both). This file is
+// compiled with the software type as `Extended`; the hardware side is plain `long double` under the
+// x87 control word the checker uses (64-bit precision, round to nearest, exceptions masked).
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -60,11 +60,9 @@ struct Bits {
   friend bool operator==(const Bits&, const Bits&) = default;
 };
 
-// A result: the value's bits (a comparison's truth in the significand) and whether overflow or
-// invalid was raised.
+// A result: the value's bits (a comparison's truth in the significand).
 struct Outcome {
   Bits bits;
-  bool flagged;
   friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
@@ -78,7 +76,7 @@ std::string Hex(Bits b) {
 Outcome Soft(Operation op, Bits a, Bits b) {
   const Extended x = Extended::FromBits(a.signExponent, a.significand);
   const Extended y = Extended::FromBits(b.signExponent, b.significand);
-  ExtendedArithmetic arithmetic;
+  SetExtendedMode();
   Extended r;
   bool truth = false;
   switch (op) {
@@ -104,14 +102,12 @@ Outcome Soft(Operation op, Bits a, Bits b) {
       truth = x == y;
       break;
   }
-  const bool flagged = arithmetic.OverflowOrInvalid(r);
-  if (op >= Operation::kLess) return {{0, truth ? 1U : 0U}, flagged};
-  return {{r.SignExponent(), r.Significand()}, flagged};
+  if (op >= Operation::kLess) return {{0, truth ? 1U : 0U}};
+  return {{r.SignExponent(), r.Significand()}};
 }
 
-// The x87 control word of the checker's arithmetic and the status flags it reads.
+// The x87 control word of the checker's arithmetic.
 constexpr std::uint16_t kControlWord = 0x037F;
-constexpr std::uint16_t kInvalidOrOverflow = 0x0009;
 
 // Holds the x87 in the checker's mode for the life of a test and restores the caller's after.
 class X87Mode {
@@ -137,10 +133,8 @@ long double ToLongDouble(Bits b) {
 }
 
 // The same operations on the x87, written out again rather than shared with Soft: the volatile
-// operands, result and truth keep every x87 operation between the flag clear and the status read,
-// where a shared template let the compiler move a comparison past the read.
+// operands, result and truth keep each operation within the test's control word.
 Outcome Hardware(Operation op, Bits a, Bits b) {
-  __asm__ volatile("fnclex" : : : "memory");
   const volatile long double x = ToLongDouble(a);
   const volatile long double y = ToLongDouble(b);
   volatile long double r = 0;
@@ -168,15 +162,12 @@ Outcome Hardware(Operation op, Bits a, Bits b) {
       truth = x == y;
       break;
   }
-  std::uint16_t status = 0;
-  __asm__ volatile("fnstsw %0" : "=m"(status) : : "memory");
-  const bool flagged = (status & kInvalidOrOverflow) != 0;
-  if (op >= Operation::kLess) return {{0, truth ? 1U : 0U}, flagged};
+  if (op >= Operation::kLess) return {{0, truth ? 1U : 0U}};
   const long double result = r;
   Bits bits{};
   std::memcpy(&bits.significand, &result, 8);
   std::memcpy(&bits.signExponent, reinterpret_cast<const char*>(&result) + 8, 2);
-  return {bits, flagged};
+  return {bits};
 }
 
 // xoshiro256**: fast, and the same stream on every run.
@@ -352,8 +343,7 @@ struct Mismatch {
 void Report(const std::vector<Mismatch>& mismatches, long total) {
   for (const Mismatch& m : mismatches) {
     ADD_FAILURE() << Hex(m.a) << " " << Name(m.op) << " " << Hex(m.b) << ": software "
-                  << Hex(m.soft.bits) << (m.soft.flagged ? " flagged" : "") << ", x87 "
-                  << Hex(m.hardware.bits) << (m.hardware.flagged ? " flagged" : "");
+                  << Hex(m.soft.bits) << ", x87 " << Hex(m.hardware.bits);
   }
   if (!mismatches.empty()) ADD_FAILURE() << "first " << mismatches.size() << " of " << total;
 }
@@ -388,27 +378,15 @@ TEST_P(SoftExtended, AgreesWithTheX87OnRandomOperands) {
   RecordProperty("pairs", std::to_string(pairs));
 }
 
-// The flags an operation raises stay until the scope ends, and a scope hides and then gives back
-// the flags raised before it, the way the x87 scope saves and restores the status word.
-TEST(SoftExtendedFlags, AreClearedInAScopeAndRestoredAfterIt) {
+// An overflow and an invalid operation tell themselves by the value, which is what the checker
+// reads instead of flags.
+TEST(SoftExtended, OverflowAndInvalidGiveValuesThatAreNotFinite) {
   const Extended huge = Extended::FromBits(0x7FFE, 0xFFFFFFFFFFFFFFFF);
-  const Extended zero;
-  ExtendedArithmetic outer;
-  Extended r = huge + zero;
-  EXPECT_FALSE(outer.OverflowOrInvalid(r));
-  {
-    ExtendedArithmetic inner;
-    r = zero / zero;
-    EXPECT_TRUE(inner.OverflowOrInvalid(r));
-  }
-  EXPECT_FALSE(outer.OverflowOrInvalid(r));
-  r = huge * huge;
-  EXPECT_TRUE(outer.OverflowOrInvalid(r));
-  {
-    ExtendedArithmetic inner;
-    EXPECT_FALSE(inner.OverflowOrInvalid(r));
-  }
-  EXPECT_TRUE(outer.OverflowOrInvalid(r));
+  const Extended zero = Extended::FromInteger(0);
+  EXPECT_TRUE(IsFinite(huge + zero));
+  EXPECT_FALSE(IsFinite(huge * huge));
+  EXPECT_FALSE(IsFinite(zero / zero));
+  EXPECT_TRUE(IsFinite(Extended::FromBits(0x0000, 0x0000000000000001)));
 }
 
 std::string TestName(const testing::TestParamInfo<Operation>& param) {

@@ -129,9 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool accepted = Accepts(data, data + size, &number);
   CheckScan(text, accepted, number, line);
 
-  std::feclearexcept(FE_ALL_EXCEPT);
   Extended value = ParseNumber(text);
-  if (std::fetestexcept(FE_ALL_EXCEPT) != 0) Fail("floating-point flags left raised", line);
   if (std::fegetround() != FE_TONEAREST) Fail("rounding mode changed", line);
 
   std::uint16_t signExponent = value.SignExponent();

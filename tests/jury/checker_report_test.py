@@ -31,6 +31,8 @@ ANSWER_FAULTS = [
     ("trailing-blank", b"12.5 \n", [("fault", "no number: '12.5 ' ends in a blank" + ZERO)]),
     ("tab", b"12.5\t\n", [("fault", "no number: '12.5\\t' holds a TAB" + ZERO)]),
     ("comma", b"12,5\n", [("fault", "no number: '12,5' has a comma for the decimal point" + ZERO)]),
+    ("byte-order-mark", b"\xef\xbb\xbf12.5\n",
+     [("fault", "no number: 'я╗┐12.5' starts with a UTF-8 byte order mark" + ZERO)]),
     ("empty-line", b"\r\n", [("fault", "no number: the first line is empty" + ZERO)]),
     ("empty-file", b"", [("fault", "no number: the file is empty" + ZERO)]),
     ("words", b"twelve\n", [("fault", "no number: 'twelve' is not written as a number" + ZERO)]),

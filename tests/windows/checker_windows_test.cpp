@@ -515,7 +515,7 @@ TEST_F(WindowsChecker, PartialScoreInAResultFile) {
   EXPECT_EQ(Read("res"), ResultFile(9, "PC3" + kPartial, "note"));
 }
 
-// The four judges' executables as their judging systems call them: the exit status, standard
+// The judge executables as their judging systems call them: the exit status, standard
 // output and error, and the report each leaves behind. The output arrives on standard input for
 // checker-package, from the file "out" for the others.
 struct ConventionCase {
