@@ -11,9 +11,13 @@
  *   floor --pc2 input output answer result       PC^2's XML result file; 0
  * It does none of the checker's other work (no size probe, no directory test, no test of the
  * report file against the judged ones, no conversion of the text), so it is a little faster than
- * any correct checker can be. */
+ * any correct checker can be. It tests the rest a byte at a time; built with FLOOR_VECTOR (as
+ * floor16), sixteen bytes at a time with SSE2 compares, the least a scan of blanks can do. */
 #include <fcntl.h>
 #include <stdlib.h>
+#ifdef FLOOR_VECTOR
+#include <emmintrin.h>
+#endif
 #include <string.h>
 #include <unistd.h>
 
@@ -51,6 +55,17 @@ static int OnlyBlanksLeft(void) {
   return 1;
 #endif
   for (;;) {
+#ifdef FLOOR_VECTOR
+    /* Sixteen bytes at a time while all of them are blanks or line ends. */
+    for (; end - next >= 16; next += 16) {
+      __m128i v = _mm_loadu_si128((const __m128i*)next);
+      __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')),
+                                                _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
+                                   _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
+                                                _mm_cmpeq_epi8(v, _mm_set1_epi8('\t'))));
+      if (_mm_movemask_epi8(blank) != 0xFFFF) break;
+    }
+#endif
     for (; next < end; ++next) {
       unsigned char c = *next;
       if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return c == 26;

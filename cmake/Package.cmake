@@ -35,9 +35,9 @@ A programming-contest judging system runs the checker once per test: it compares
 of the contestant's output with the jury's answer, a real number to within 0.001 in 80-bit
 extended precision or the phrase that says the destination cannot be reached, and reports one
 verdict. One executable for each calling convention: the checker's own (console report or result
-file), the problem package format, testlib, CMS, ejudge and PC^2. Statically linked, so it runs in
-an empty chroot. For the jury, checker-report checks a whole test set's answer files before the
-contest and judges folders of outputs with the same check.]])
+file), the problem package format, testlib, CMS, ejudge, PC^2 and BOCA. Statically linked, so it
+runs in an empty chroot. For the jury, checker-report checks a whole test set's answer files
+before the contest and judges folders of outputs with the same check.]])
 set(CHECKER_PACKAGE_MAINTAINER "checker maintainers <maintainers@checker.invalid>"
     CACHE STRING "The Maintainer field of the Debian package")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CHECKER_PACKAGE_MAINTAINER})

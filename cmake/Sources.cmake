@@ -13,6 +13,7 @@ set(CHECKER_PORTABLE_SOURCES
   framework/short_string.cpp
   platform/code_page.cpp
   framework/reason.cpp
+  framework/line_place.cpp
   framework/stream.cpp
   framework/judging.cpp
   framework/startup.cpp
@@ -52,13 +53,14 @@ set(CHECKER_SYSTEM_SOURCES
   platform/system_error
 )
 set(CHECKER_ENTRY_POINT check/main.cpp)
-set(CHECKER_CONVENTIONS native package testlib cms ejudge pc2)
+set(CHECKER_CONVENTIONS native package testlib cms ejudge pc2 boca)
 set(CHECKER_EXECUTABLE_native checker)
 set(CHECKER_EXECUTABLE_package checker-package)
 set(CHECKER_EXECUTABLE_testlib checker-testlib)
 set(CHECKER_EXECUTABLE_cms checker-cms)
 set(CHECKER_EXECUTABLE_ejudge checker-ejudge)
 set(CHECKER_EXECUTABLE_pc2 checker-pc2)
+set(CHECKER_EXECUTABLE_boca checker-boca)
 set(CHECKER_JUDGES_native
     "judges that call it by its own convention (input, output, answer, result file)")
 set(CHECKER_JUDGES_package
@@ -68,6 +70,7 @@ set(CHECKER_JUDGES_testlib
 set(CHECKER_JUDGES_cms "CMS, as the task's checker (output comparison by a checker)")
 set(CHECKER_JUDGES_ejudge "ejudge, as the problem's check_cmd with use_corr = 1")
 set(CHECKER_JUDGES_pc2 "PC^2, as a problem's custom validator in its PC2 validator interface")
+set(CHECKER_JUDGES_boca "BOCA, as the compare step of a problem package (compare/<language>)")
 
 # The system sources for `system` (posix or win), as paths under `root`, into `variable`.
 function(checker_system_sources variable system root)

@@ -44,14 +44,13 @@ void AppendForCms(const ReportText& message, ReportText* text) {
 
 }  // namespace
 
-bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
+bool ReadInvocation(const CommandLine& line, JudgedFileNames* files) {
   if (line.count != 3 && line.count != 4) return false;
-  invocation->files = {line.arguments[1], line.arguments[3], line.arguments[2]};
+  *files = {line.arguments[1], line.arguments[3], line.arguments[2]};
   return true;
 }
 
-int DeliverVerdict(const Invocation& /*invocation*/, const Verdict& verdict,
-                   const JudgedFiles& /*judged*/) {
+int DeliverVerdict(const Verdict& verdict) {
   const bool accepted = verdict.kind == VerdictKind::Accepted;
   ReportText jury;
   AppendJuryMessage(verdict, true, kAdminLine, &jury);

@@ -28,6 +28,15 @@ constexpr int kPresentationError = 4;
 constexpr int kWrongAnswer = 5;
 constexpr int kCheckFailed = 6;
 
+// What the environment says, read with the command line; empty until then.
+struct Settings {
+  // A scoring checker (EJUDGE_SCORING_CHECKER set and not empty), and the test's maximum score
+  // as ejudge gave it (EJUDGE_MAX_SCORE; null when unset).
+  bool scoringChecker = false;
+  const char* maximumScore = nullptr;
+};
+Settings settings;
+
 // Whether `maximum` is a test's maximum score as ejudge writes it ("%d" of a score from 0 to
 // 2147483647): decimal digits alone, no sign, no blank, no leading zero but in 0 itself, at
 // most 2147483647.
@@ -52,20 +61,18 @@ ShortString Score(const Verdict& verdict, const char* maximum) {
 
 }  // namespace
 
-bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
+bool ReadInvocation(const CommandLine& line, JudgedFileNames* files) {
   if (line.count < 3 || line.count > 6) return false;  // the usage failure, naming use_corr
   RefuseDirectoryAsAnswer(line.arguments[3]);
-  invocation->files = {line.arguments[1], line.arguments[2], line.arguments[3]};
-  invocation->scoringChecker = EjudgeSets("EJUDGE_SCORING_CHECKER");
-  invocation->maximumScore = EnvironmentValue("EJUDGE_MAX_SCORE");
+  *files = {line.arguments[1], line.arguments[2], line.arguments[3]};
+  settings = {EjudgeSets("EJUDGE_SCORING_CHECKER"), EnvironmentValue("EJUDGE_MAX_SCORE")};
   return true;
 }
 
-int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
-                   const JudgedFiles& /*judged*/) {
+int DeliverVerdict(const Verdict& verdict) {
   ReportOnStandardError(verdict);
-  if (invocation.scoringChecker) {
-    ShortString score = Score(verdict, invocation.maximumScore);
+  if (settings.scoringChecker) {
+    ShortString score = Score(verdict, settings.maximumScore);
     if (!score.IsEmpty()) {
       score.Append('\n');
       WriteStandardOutput(score.Data(), score.Length());

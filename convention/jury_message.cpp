@@ -20,7 +20,7 @@ void AppendOutcome(const Verdict& verdict, ReportText* text) {
       return;
     case VerdictKind::PartialScore: {
       text->Append("partial score ");
-      const ShortString score = DecimalText(static_cast<long>(verdict.PartialScore()));
+      const ShortString score = DecimalText(static_cast<std::int64_t>(verdict.PartialScore()));
       text->Append(score.Data(), score.Length());
       return;
     }

@@ -15,6 +15,9 @@ const char kUsageParameters[] = " <input file> <output file> <answer file> [<res
 
 namespace {
 
+// The result file the command line names; null until it is read, and where it names none.
+const char* resultFile = nullptr;
+
 // Colours of the PC text palette.
 constexpr int kCommentColour = 7;
 constexpr int kOkColour = 10;
@@ -69,7 +72,7 @@ ShortString ResultComment(const Verdict& verdict) {
 }
 
 // Three keyed lines, each ended by CR LF, written in one piece.
-bool WriteResultFile(const char* path, const Verdict& verdict, const JudgedFiles& judged) {
+bool WriteResultFile(const char* path, const Verdict& verdict) {
   ReportText text;
   auto line = [&](const char* key, const ShortString& value) {
     text.Append(key);
@@ -80,26 +83,25 @@ bool WriteResultFile(const char* path, const Verdict& verdict, const JudgedFiles
   line(".Result Description = ", verdict.description);
   line(".Check Comments = ", ResultComment(verdict));
   ReportFailure failure;
-  return WriteReport(path, text, judged, Links::Followed, &failure);
+  return WriteReport(path, text, Links::Followed, &failure);
 }
 
 }  // namespace
 
-bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
+bool ReadInvocation(const CommandLine& line, JudgedFileNames* files) {
   if (line.count != 3 && line.count != 4) return false;
-  invocation->files = {line.arguments[1], line.arguments[2], line.arguments[3]};
-  invocation->resultFileName = line.count == 4 ? line.arguments[4] : nullptr;
+  *files = {line.arguments[1], line.arguments[2], line.arguments[3]};
+  resultFile = line.count == 4 ? line.arguments[4] : nullptr;
   return true;
 }
 
-int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
-                   const JudgedFiles& judged) {
-  if (verdict.IsFailure() || !invocation.HasResultFile()) {
+int DeliverVerdict(const Verdict& verdict) {
+  if (verdict.IsFailure() || !HasResultFile(resultFile)) {
     Show(verdict);
     return static_cast<unsigned char>(verdict.number);
   }
-  if (WriteResultFile(invocation.resultFileName, verdict, judged)) return 0;
-  Show(FailureVerdict(messages::kCannotWriteResult + ShortString(invocation.resultFileName), {}));
+  if (WriteResultFile(resultFile, verdict)) return 0;
+  Show(FailureVerdict(messages::kCannotWriteResult + ShortString(resultFile), {}));
   return ResultFailure;
 }
 

@@ -57,18 +57,33 @@ Verdict CannotNameReport(const char* feedbackDirectory) {
   return FailureVerdict(messages::kCannotWriteResult + ShortString(feedbackDirectory), reason);
 }
 
-// Writes the text to the feedback file as judgemessage.txt is written; false, with the verdict
-// and why on standard error, where it cannot.
-bool WriteFeedback(const char* feedbackDirectory, const char* name, const ReportText& text,
-                   const Verdict& verdict, const JudgedFiles& judged) {
+// What the command line says besides the judged files; empty until it is read.
+struct Settings {
+  const char* feedbackDirectory = nullptr;
+  Pc2Settings pc2;
+};
+Settings settings;
+
+// Writes the text to the file of that name in the feedback directory, refusing a link there;
+// false, with the verdict and why on standard error (which the judge appends to
+// judgemessage.txt), where it cannot.
+bool WriteFeedback(const char* name, const ReportText& text, const Verdict& verdict) {
   static char path[8192];
-  const bool named = FeedbackPath(feedbackDirectory, name, path);
+  const char* directory = settings.feedbackDirectory;
+  const bool named = FeedbackPath(directory, name, path);
   ReportFailure failure;
-  if (named && WriteReport(path, text, judged, Links::Refused, &failure)) return true;
+  if (named && WriteReport(path, text, Links::Refused, &failure)) return true;
   ReportOnStandardError(verdict);
-  ReportOnStandardError(named ? CannotWriteReport(path, failure)
-                              : CannotNameReport(feedbackDirectory));
+  ReportOnStandardError(named ? CannotWriteReport(path, failure) : CannotNameReport(directory));
   return false;
+}
+
+// The jury's message as judgemessage.txt holds it.
+bool WriteJudgeMessage(const Verdict& verdict) {
+  ReportText message;
+  AppendJuryMessage(verdict, true, "\n", &message);
+  message.Append('\n');
+  return WriteFeedback(kJudgeMessage, message, verdict);
 }
 
 // The message as PC^2 keeps judgementdetails.txt: its lines joined, so the lines (each but the
@@ -79,84 +94,47 @@ void AppendDetails(const Verdict& verdict, ReportText* text) {
 }
 
 // For PC^2: the message in judgemessage.txt and judgementdetails.txt, the judgement's name in
-// judgement.txt, exit 42 for "accepted" and 43 for the others. A failure of the check where the
-// contest's contact-staff name is unknown (the reject.ini cannot be read, or has none) takes
-// PC^2's default name: any other exit status would be PC^2's run-time error, blaming the team.
-int DeliverToPc2(const Invocation& invocation, const Verdict& verdict, const JudgedFiles& judged) {
+// judgement.txt as PC^2 read it from the reject.ini, exit 42 for "accepted" and 43 for the
+// others. A failure of the check where the contest's contact-staff name is unknown (a setting
+// not understood, a reject.ini that cannot be read, or has none) takes PC^2's default name: any
+// other exit status would be PC^2's run-time error, blaming the team.
+int DeliverToPc2(const Verdict& verdict) {
   Pc2Names names;
-  const Verdict reported =
-      Pc2Verdict(invocation.rejectIni, invocation.faultySetting, verdict, &names);
-  ReportText message;
-  AppendJuryMessage(reported, true, "\n", &message);
-  message.Append('\n');
-  const char* directory = invocation.feedbackDirectory;
+  const Verdict reported = Pc2Verdict(settings.pc2, verdict, &names);
   ReportText details;
   AppendDetails(reported, &details);
-  if (!WriteFeedback(directory, kJudgeMessage, message, reported, judged) ||
-      !WriteFeedback(directory, kJudgementDetails, details, reported, judged)) {
+  if (!WriteJudgeMessage(reported) || !WriteFeedback(kJudgementDetails, details, reported)) {
     return kJudgeError;
   }
-  ShortString name = Pc2JudgementText(names, reported);
-  if (name.IsEmpty()) {
+  std::string_view name = Pc2JudgementText(names, reported);
+  if (name.empty()) {
     Pc2DefaultNames(&names);
-    name = names.contactStaff;
+    name = names.contactStaff.Text();
   }
   ReportText judgement;
-  judgement.Append(name.Data(), name.Length());
+  AppendAsPc2ReadIt(name, &judgement);
   judgement.Append('\n');
-  if (!WriteFeedback(directory, kJudgement, judgement, reported, judged)) return kJudgeError;
+  if (!WriteFeedback(kJudgement, judgement, reported)) return kJudgeError;
   return reported.kind == VerdictKind::Accepted ? kAccepted : kRejected;
 }
 
 }  // namespace
 
-bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
+bool ReadInvocation(const CommandLine& line, JudgedFileNames* files) {
   if (line.count < 3) return false;
-  invocation->files = {line.arguments[1], nullptr, line.arguments[2]};
-  invocation->feedbackDirectory = line.arguments[3];
-  for (int i = 4; i <= line.count; ++i) {  // the flags: only PC^2's settings are read
-    const char* path = nullptr;
-    switch (ReadPc2Setting(line.arguments[i], &path)) {
-      case Pc2Setting::None:
-        break;
-      case Pc2Setting::Defaults:
-        invocation->pc2 = true;
-        break;
-      case Pc2Setting::RejectIni:
-        invocation->pc2 = true;
-        invocation->rejectIni = path;
-        break;
-      case Pc2Setting::Faulty:
-        invocation->pc2 = true;
-        if (invocation->faultySetting == nullptr) invocation->faultySetting = line.arguments[i];
-        break;
-    }
-  }
+  *files = {line.arguments[1], nullptr, line.arguments[2]};
+  // The flags: only PC^2's settings are read, any other is the judge's and ignored.
+  settings = {line.arguments[3], ReadPc2Settings(line, 4, OtherArguments::Ignored)};
   return true;
 }
 
-int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
-                   const JudgedFiles& judged) {
-  const char* feedbackDirectory = invocation.feedbackDirectory;
-  if (feedbackDirectory == nullptr) {  // the usage failure: no directory named
+int DeliverVerdict(const Verdict& verdict) {
+  if (settings.feedbackDirectory == nullptr) {  // the usage failure: no directory named
     ReportOnStandardError(verdict);
     return kJudgeError;
   }
-  if (invocation.pc2) return DeliverToPc2(invocation, verdict, judged);
-  ReportText message;
-  AppendJuryMessage(verdict, true, "\n", &message);
-  message.Append('\n');
-  static char path[8192];
-  const bool named = FeedbackPath(feedbackDirectory, kJudgeMessage, path);
-  // The judge keeps standard error beside judgemessage.txt: the message goes there only when the
-  // file cannot take it, the verdict first.
-  ReportFailure failure;
-  if (!named || !WriteReport(path, message, judged, Links::Refused, &failure)) {
-    ReportOnStandardError(verdict);
-    ReportOnStandardError(named ? CannotWriteReport(path, failure)
-                                : CannotNameReport(feedbackDirectory));
-    return kJudgeError;
-  }
+  if (settings.pc2.given) return DeliverToPc2(verdict);
+  if (!WriteJudgeMessage(verdict)) return kJudgeError;
   switch (verdict.kind) {
     case VerdictKind::Accepted:
       return kAccepted;

@@ -4,16 +4,20 @@
 // the outcome matched to the contest's judgement names ignoring case, the security attribute
 // equal to the result file's name as PC^2 passed it, or PC^2 refuses the result. The outcome is
 // "accepted" or the contest's name for the judgement (PC^2's defaults, or found in the contest's
-// reject.ini by acronym); a failure of the check is the contact-staff judgement, and where the
-// contest has none the result is written without security, so that PC^2 gives no judgement and
-// returns the run. The jury's message is the element's text. -pc2 and -appes, PC^2's own flags,
-// change nothing; any other setting is a failure of the check. Exit status 0, or 1 where the
-// result file cannot be written (PC^2 then judges a run-time error: nothing else reaches it).
+// reject.ini by acronym, written as PC^2 read that file: one byte a character); a failure of the
+// check is the contact-staff judgement. Where the contact-staff name is unknown (a setting not
+// understood, a reject.ini that cannot be read or has none) the result is written without
+// security, so that PC^2 gives no judgement and returns the run. The jury's message is the
+// element's text. -pc2 and -appes, PC^2's own flags, change nothing; any other setting is a
+// failure of the check. A result that does not fit whole is a failure of the check too. Exit
+// status 0, or 1 where the result file cannot be written (PC^2 then judges a run-time error:
+// nothing else reaches it).
 #include <cstring>
 
 #include "convention/jury_message.h"
 #include "convention/pc2_judgement.h"
 #include "framework/convention.h"
+#include "framework/report.h"
 #include "platform/utf8.h"
 
 namespace checker {
@@ -82,18 +86,21 @@ void AppendMessage(const Verdict& verdict, ReportText* text) {
   AppendJuryMessage(verdict, true, "\n", text);
 }
 
-// The result file's XML: the judgement's text as the outcome, the result file's name as the
-// security attribute (left out where PC^2 is to return the run), the message as the text.
-void AppendResult(const char* resultFile, const ShortString& outcome, const Verdict& verdict,
+// The result file's XML: the judgement's name as the outcome, as PC^2 read it from the
+// reject.ini, the result file's name as the security attribute (left out where PC^2 is to return
+// the run: no name), the message as the text. False where it does not fit whole.
+bool AppendResult(const char* resultFile, std::string_view outcome, const Verdict& verdict,
                   ReportText* text) {
   text->Append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<result outcome=\"");
-  if (outcome.IsEmpty()) {
+  if (outcome.empty()) {
     text->Append("check failed");
   } else {
-    AppendEscaped(text, outcome.Data(), outcome.Length());
+    ReportText name;
+    AppendAsPc2ReadIt(outcome, &name);
+    AppendEscaped(text, name.Data(), name.Length());
   }
   text->Append('"');
-  if (!outcome.IsEmpty()) {
+  if (!outcome.empty()) {
     text->Append(" security=\"");
     AppendEscaped(text, resultFile);
     text->Append('"');
@@ -103,43 +110,53 @@ void AppendResult(const char* resultFile, const ShortString& outcome, const Verd
   AppendMessage(verdict, &message);
   AppendEscaped(text, message.Data(), message.Length());
   text->Append("</result>\n");
+  return text->IsWhole();
 }
+
+// The result for the verdict; where it does not fit, a failure of the check saying so, and
+// where not even that does, the run returned unjudged.
+void BuildResult(const char* resultFile, const Verdict& verdict, const Pc2Names& names,
+                 ReportText* text) {
+  if (AppendResult(resultFile, Pc2JudgementText(names, verdict), verdict, text)) return;
+  Reason reason;
+  reason.Add("the result for PC^2 does not fit in ");
+  reason.AddNumber(static_cast<long>(ReportText::kCapacity));
+  reason.Add(" bytes");
+  const Verdict tooLong = FailureVerdict("the result for PC^2 does not fit", reason);
+  *text = {};
+  if (AppendResult(resultFile, Pc2JudgementText(names, tooLong), tooLong, text)) return;
+  *text = {};
+  AppendResult(resultFile, {}, tooLong, text);
+}
+
+// What the command line says besides the judged files; empty until it is read.
+struct Settings {
+  const char* resultFile = nullptr;
+  Pc2Settings pc2;
+};
+Settings settings;
 
 }  // namespace
 
-bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
+bool ReadInvocation(const CommandLine& line, JudgedFileNames* files) {
   if (line.count < 4) return false;
-  invocation->files = {line.arguments[1], line.arguments[2], line.arguments[3]};
-  invocation->resultFileName = line.arguments[4];
-  invocation->pc2 = true;
-  for (int i = 5; i <= line.count; ++i) {
-    const char* argument = line.arguments[i];
-    if (std::strcmp(argument, "-pc2") == 0 || std::strcmp(argument, "-appes") == 0) continue;
-    const char* path = nullptr;
-    const Pc2Setting setting = ReadPc2Setting(argument, &path);
-    if (setting == Pc2Setting::RejectIni) {
-      invocation->rejectIni = path;
-    } else if (setting != Pc2Setting::Defaults && invocation->faultySetting == nullptr) {
-      invocation->faultySetting = argument;
-    }
-  }
+  *files = {line.arguments[1], line.arguments[2], line.arguments[3]};
+  settings = {line.arguments[4], ReadPc2Settings(line, 5, OtherArguments::Faulty)};
   return true;
 }
 
-int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
-                   const JudgedFiles& judged) {
-  const char* resultFile = invocation.resultFileName;
-  if (resultFile == nullptr || resultFile[0] == '\0') {  // the usage failure: no result file
+int DeliverVerdict(const Verdict& verdict) {
+  const char* resultFile = settings.resultFile;
+  if (!HasResultFile(resultFile)) {  // the usage failure: no result file
     ReportOnStandardError(verdict);
     return kNotWritten;
   }
   Pc2Names names;
-  const Verdict reported =
-      Pc2Verdict(invocation.rejectIni, invocation.faultySetting, verdict, &names);
+  const Verdict reported = Pc2Verdict(settings.pc2, verdict, &names);
   ReportText text;
-  AppendResult(resultFile, Pc2JudgementText(names, reported), reported, &text);
+  BuildResult(resultFile, reported, names, &text);
   ReportFailure failure;
-  if (!WriteReport(resultFile, text, judged, Links::Followed, &failure)) {
+  if (!WriteReport(resultFile, text, Links::Followed, &failure)) {
     ReportOnStandardError(reported);
     ReportOnStandardError(CannotWriteReport(resultFile, failure));
     return kNotWritten;

@@ -1,47 +1,84 @@
 // PC^2's judgement names for a verdict. PC^2 takes a validator's text for the judgement whose name
 // it equals, ignoring case ("accepted" always for Yes), and any other text for a run-time error,
 // so the text must be the contest's own name: PC^2's default list, or the names of the contest's
-// reject.ini ("Name|ACRONYM" a line), found there by acronym. Used by checker-pc2 and by
-// checker-package with --pc2 or --reject-ini=.
+// reject.ini ("Name|ACRONYM" a line), found there by acronym. PC^2's server reads reject.ini one
+// byte a character (Latin-1), so a name is kept here as its bytes and written as the characters
+// PC^2 made of them. Used by checker-pc2 and by checker-package with --pc2 or --reject-ini=.
 #pragma once
 
-#include "framework/short_string.h"
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "framework/report.h"
 #include "framework/verdict.h"
+#include "platform/process.h"
 
 namespace checker {
 
-// What a command-line argument says about PC^2's names.
-enum class Pc2Setting : std::uint8_t {
-  None,       // not a PC^2 setting
-  Defaults,   // --pc2: PC^2's default names
-  RejectIni,  // --reject-ini=PATH: the names of that reject.ini
-  Faulty,     // --reject-ini without a path, or with something else than '='
+// PC^2's settings on a validator's command line.
+struct Pc2Settings {
+  // Whether any is given (--pc2, --reject-ini...).
+  bool given = false;
+  // --reject-ini=PATH: the contest's reject.ini; null: PC^2's default names.
+  const char* rejectIni = nullptr;
+  // The first argument not understood, reported as a failure of the check; null: none.
+  const char* faulty = nullptr;
 };
 
-// Reads one argument; for RejectIni `*path` is the file's name.
-Pc2Setting ReadPc2Setting(const char* argument, const char** path);
+// What becomes of an argument that is none of PC^2's settings.
+enum class OtherArguments : std::uint8_t { Ignored, Faulty };
+
+// Reads the arguments from `first` on: --pc2 (PC^2's default names), --reject-ini=PATH, and
+// PC^2's own flags -pc2 and -appes, which change nothing. A --reject-ini without '=' and a path
+// is not understood, and so is any other argument where `others` says Faulty.
+Pc2Settings ReadPc2Settings(const CommandLine& line, int first, OtherArguments others);
+
+// A judgement's name, the bytes of its line in the reject.ini, up to kCapacity of them.
+class Pc2Name {
+ public:
+  static constexpr std::size_t kCapacity = 2048;
+
+  void Append(char c);
+  // Drops the blanks (bytes up to ' ') at the end, as Java's trim() does.
+  void TrimEnd();
+  bool IsEmpty() const { return length_ == 0; }
+  // Whether a byte was left out for want of room.
+  bool Overflowed() const { return overflowed_; }
+  std::string_view Text() const { return {bytes_, length_}; }
+
+ private:
+  std::size_t length_ = 0;
+  bool overflowed_ = false;
+  // cppcheck-suppress uninitMemberVarPrivate
+  char bytes_[kCapacity];
+};
 
 // The contest's names for the judgements a check can give; an empty name: the contest has none.
 struct Pc2Names {
-  ShortString wrongAnswer;
-  ShortString outputFormat;
-  ShortString contactStaff;
+  Pc2Name wrongAnswer;
+  Pc2Name outputFormat;
+  Pc2Name contactStaff;
 };
 
 // PC^2's default names.
 void Pc2DefaultNames(Pc2Names* names);
 
-// The verdict to report to PC^2 and the contest's names: the names of the reject.ini at
-// `rejectIni`, or PC^2's defaults where it is null. A faulty setting (`faultySetting`, the
-// argument; null: none), a reject.ini that cannot be read or names no wrong answer make the
-// verdict a failure of the check saying so, unless it is one already (the first cause first);
-// the names found are kept, so a contact-staff name may still be known.
-Verdict Pc2Verdict(const char* rejectIni, const char* faultySetting, const Verdict& verdict,
-                   Pc2Names* names);
+// The verdict to report to PC^2 and the contest's names: those of the settings' reject.ini, or
+// PC^2's defaults where it names none or holds no judgement (empty, or comments only), as PC^2
+// takes it. A setting not understood leaves every name unknown; a reject.ini that cannot be read,
+// names no wrong answer or a name longer than Pc2Name holds makes the verdict a failure of the
+// check saying so, unless it is one already (the first cause first); the names found are kept,
+// so a contact-staff name may still be known.
+Verdict Pc2Verdict(const Pc2Settings& settings, const Verdict& verdict, Pc2Names* names);
 
-// The text that gives the verdict's judgement: "accepted", the wrong answer's name, the output
+// The name that gives the verdict's judgement: "accepted", the wrong answer's, the output
 // format's (the wrong answer's where the contest has none) or, for a failure of the check, the
 // contact staff's; empty where the contest has no such judgement.
-ShortString Pc2JudgementText(const Pc2Names& names, const Verdict& verdict);
+std::string_view Pc2JudgementText(const Pc2Names& names, const Verdict& verdict);
+
+// Appends the name as the characters PC^2 made of its bytes, in UTF-8: each byte from 0x80 up as
+// the character U+0080 to U+00FF, the others as they are.
+void AppendAsPc2ReadIt(std::string_view name, ReportText* text);
 
 }  // namespace checker

@@ -41,6 +41,17 @@ constexpr char kDmojProgram[] = "_aux_file";
 // What testlib writes to standard error when the message went to a report.
 constexpr char kSeeReport[] = "\nSee file to check exit message\n";
 
+// What the command line says besides the judged files; empty until it is read.
+struct Settings {
+  // The report (null or empty: none), and -appes: the report as XML.
+  const char* report = nullptr;
+  bool xmlReport = false;
+  // Started by DMOJ: a failure's message goes to standard output too, where DMOJ reads the text
+  // of its internal error.
+  bool failureOnStandardOutput = false;
+};
+Settings settings;
+
 bool Equal(const char* a, const char* b) {
   return std::strcmp(a, b) == 0;
 }
@@ -117,15 +128,14 @@ void AppendXml(const Verdict& verdict, ReportText* text) {
   text->Append("</result>\n");
 }
 
-bool WriteTheReport(const Invocation& invocation, const Verdict& verdict, const JudgedFiles& judged,
-                    ReportFailure* failure) {
+bool WriteTheReport(const Verdict& verdict, ReportFailure* failure) {
   ReportText text;
-  if (invocation.xmlReport) {
+  if (settings.xmlReport) {
     AppendXml(verdict, &text);
   } else {
     AppendMessage(verdict, &text);
   }
-  return WriteReport(invocation.resultFileName, text, judged, Links::Followed, failure);
+  return WriteReport(settings.report, text, Links::Followed, failure);
 }
 
 // The outcome's word, a blank and the message, on standard error, and with `onStandardOutput` on
@@ -158,7 +168,7 @@ void ReportOutcome(const Verdict& verdict, bool onStandardOutput = false) {
 
 }  // namespace
 
-bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
+bool ReadInvocation(const CommandLine& line, JudgedFileNames* files) {
   const bool ejudge = EjudgeSets("EJUDGE");  // set in every checker ejudge starts
   const char* arguments[kMostEjudgeArguments] = {};
   int count = 0;  // the arguments besides the pairs, however many
@@ -176,31 +186,32 @@ bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
   }
   if (count >= 1 && Equal(arguments[0], "--help")) ShowHelp(line.arguments[0]);
   if (count < 3 || count > (ejudge ? kMostEjudgeArguments : kMostArguments)) return false;
-  invocation->files = {arguments[0], arguments[1], arguments[2]};
-  invocation->failureOnStandardOutput =
+  Settings read;
+  read.failureOnStandardOutput =
       line.arguments[0] != nullptr && Equal(line.arguments[0], kDmojProgram);
   if (ejudge) {  // ejudge's own arguments follow the answer: no report
     RefuseDirectoryAsAnswer(arguments[2]);
-    return true;
+  } else {
+    if (count == 5 && !Equal(arguments[4], "-appes") && !Equal(arguments[4], "-APPES")) {
+      return false;
+    }
+    read.report = count >= 4 ? arguments[3] : nullptr;
+    read.xmlReport = count == 5;
   }
-  if (count == 5 && !Equal(arguments[4], "-appes") && !Equal(arguments[4], "-APPES")) {
-    return false;
-  }
-  invocation->resultFileName = count >= 4 ? arguments[3] : nullptr;  // the report
-  invocation->xmlReport = count == 5;
+  *files = {arguments[0], arguments[1], arguments[2]};
+  settings = read;
   return true;
 }
 
-int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
-                   const JudgedFiles& judged) {
+int DeliverVerdict(const Verdict& verdict) {
   ReportFailure failure;
-  if (!invocation.HasResultFile()) {
-    ReportOutcome(verdict, invocation.failureOnStandardOutput && verdict.IsFailure());
-  } else if (WriteTheReport(invocation, verdict, judged, &failure)) {
+  if (!HasResultFile(settings.report)) {
+    ReportOutcome(verdict, settings.failureOnStandardOutput && verdict.IsFailure());
+  } else if (WriteTheReport(verdict, &failure)) {
     WriteStandardError(kSeeReport, sizeof kSeeReport - 1);
   } else {
     if (verdict.IsFailure()) ReportOutcome(verdict);  // the first cause first
-    ReportOutcome(CannotWriteReport(invocation.resultFileName, failure));
+    ReportOutcome(CannotWriteReport(settings.report, failure));
     return kFail;
   }
   return OutcomeOf(verdict).status;

@@ -2,7 +2,6 @@
 #include "framework/conclusion.h"
 
 #include "framework/convention.h"
-#include "framework/startup.h"
 #include "platform/process.h"
 
 namespace checker {
@@ -14,11 +13,12 @@ void Conclude(const ShortString& comment, ResultNumber n) {
 }
 
 void Conclude(const ShortString& comment, ResultNumber n, const Reason& reason) {
-  Terminate(DeliverVerdict(invocation, DecideVerdict(comment, n, reason), JudgedFiles{}));
+  Terminate(DeliverVerdict(DecideVerdict(comment, n, reason)));
 }
 
 void EndJudging(Judging* judging) {
-  const int status = DeliverVerdict(invocation, judging->Outcome(), judging->Files());
+  KeepJudgedFiles(judging->Files());
+  const int status = DeliverVerdict(judging->Outcome());
   judging->Close();
   Terminate(status);
 }

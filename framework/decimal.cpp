@@ -215,7 +215,7 @@ ShortString DecimalText(Extended x) {
     AppendDigits(text, rounded, 1, count);
   }
   text.Append(k < 0 ? "e-" : "e+", 2);
-  text.Append(DecimalText(static_cast<long>(k < 0 ? -k : k)));
+  text.Append(DecimalText(static_cast<std::int64_t>(k < 0 ? -k : k)));
   return text;
 }
 

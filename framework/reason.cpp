@@ -123,7 +123,7 @@ void Reason::Add(const char* words) {
   Put(words);
 }
 
-void Reason::AddNumber(long n) {
+void Reason::AddNumber(std::int64_t n) {
   const ShortString text = DecimalText(n);
   Put(text.Data(), text.Length());
 }

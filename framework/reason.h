@@ -44,8 +44,9 @@ class Reason {
 
   // The program's own words: text of the source, in ASCII or UTF-8.
   void Add(const char* words);
-  // A whole number in its shortest decimal form.
-  void AddNumber(long n);
+  // A whole number in its shortest decimal form, 64-bit on every system (a line or column of a
+  // file past 2^31 bytes).
+  void AddNumber(std::int64_t n);
   // An extended value exact to 21 significant digits: enough to tell any two apart.
   void AddValue(Extended x);
   // A line of a judged file from its first non-blank, in single quotes, cut after kQuotedBytes

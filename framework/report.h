@@ -23,6 +23,8 @@ class ReportText {
 
   const char* Data() const { return bytes_; }
   std::size_t Length() const { return length_; }
+  // Whether every piece appended is in the text.
+  bool IsWhole() const { return !full_; }
 
  private:
   // The length first and the bytes not zeroed: a text touches only the memory it fills, where
@@ -33,16 +35,24 @@ class ReportText {
   char bytes_[kCapacity];
 };
 
+// Whether the result file or report a command line names is one: a name not null and not empty.
+inline bool HasResultFile(const char* name) {
+  return name != nullptr && name[0] != '\0';
+}
+
 // The three judged files as the system knows them (input, output, answer), for the report files
 // that must never replace one of them however they are named.
 struct JudgedFiles {
   FileIdentity identities[3];
 };
 
-// Creates or replaces the file at `path` with the text, unless it is one of the `judged` files
-// however it is named, a FIFO no one reads or a link `links` refuses; false when refused or not
-// written whole, with why in `failure`.
-bool WriteReport(const char* path, const ReportText& text, const JudgedFiles& judged, Links links,
-                 ReportFailure* failure);
+// Names the judged files of the run to the report writer, before the verdict is delivered; until
+// then it knows none (no file is open before start-up has read the command line).
+void KeepJudgedFiles(const JudgedFiles& judged);
+
+// Creates or replaces the file at `path` with the text, unless it is one of the three judged
+// files however it is named (those KeepJudgedFiles named), a FIFO no one reads or a link `links`
+// refuses; false when refused or not written whole, with why in `failure`.
+bool WriteReport(const char* path, const ReportText& text, Links links, ReportFailure* failure);
 
 }  // namespace checker

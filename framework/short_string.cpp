@@ -11,11 +11,11 @@ std::size_t ShortString::Find(const ShortString& fragment) const {
   return 0;
 }
 
-ShortString DecimalText(long n) {
+ShortString DecimalText(std::int64_t n) {
   char digits[24];
   std::size_t count = 0;
-  unsigned long magnitude =
-      n < 0 ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
+  std::uint64_t magnitude =
+      n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
   do {
     digits[sizeof digits - 1 - count++] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;

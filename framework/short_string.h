@@ -50,6 +50,6 @@ class ShortString {
 };
 
 // Writes `n` in its shortest decimal form, with a minus sign when negative.
-ShortString DecimalText(long n);
+ShortString DecimalText(std::int64_t n);
 
 }  // namespace checker

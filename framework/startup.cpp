@@ -2,16 +2,15 @@
 #include "framework/startup.h"
 
 #include "framework/conclusion.h"
+#include "framework/convention.h"
 #include "framework/verdict_texts.h"
 
 namespace checker {
 
-Invocation invocation;
-
 void StartJudging(int argc, char** argv, Judging* judging) {
   const CommandLine line = StartProcess(argc, argv);
-  Invocation read;
-  if (!ReadInvocation(line, &read)) {
+  JudgedFileNames files;
+  if (!ReadInvocation(line, &files)) {
     const char* program = ProgramName(line.arguments[0]);
     Reason usage;
     usage.Add("usage: ");
@@ -19,8 +18,7 @@ void StartJudging(int argc, char** argv, Judging* judging) {
     usage.Add(kUsageParameters);
     Conclude(messages::kUsage + ShortString(program) + kUsageParameters, ResultFailure, usage);
   }
-  invocation = read;
-  judging->Open(invocation.files.input, invocation.files.output, invocation.files.answer);
+  judging->Open(files.input, files.output, files.answer);
 }
 
 }  // namespace checker

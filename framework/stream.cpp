@@ -2,6 +2,7 @@
 // 64 KiB per file: the reading rules (the byte 26, the faults and whose they are) all live here.
 #include "framework/stream.h"
 
+#include "framework/byte_vector.h"
 #include "framework/judging.h"
 #include "framework/verdict_texts.h"
 #include "platform/bits.h"
@@ -18,15 +19,12 @@ constexpr char kStandardInputName[] = "<standard input>";
 constexpr std::size_t kMaxScannedMembers = 4;
 constexpr std::size_t kBlock = 64;
 
-#if defined(__GNUC__) && (!defined(__i386__) || defined(__SSE2__))
-// Sixteen bytes compared at once, where the compiler offers vectors and the CPU has them (32-bit
-// x86 need not have SSE2).
-using Bytes16 = unsigned char __attribute__((vector_size(16)));
-
-Bytes16 Load16(const unsigned char* bytes) {
-  Bytes16 v;
-  std::memcpy(&v, bytes, sizeof v);
-  return v;
+#if CHECKER_BYTE_VECTORS
+// Whether every lane is set.
+bool AllLanes(Bytes16 lanes) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &lanes, sizeof halves);
+  return (halves[0] & halves[1]) == ~std::uint64_t{0};
 }
 
 // 0xFF in each lane whose byte is one of the four members.
@@ -41,12 +39,41 @@ std::size_t SkipBlocks(const unsigned char* buffer, std::size_t position, std::s
                        const unsigned char (&members)[kMaxScannedMembers]) {
   while (length - position >= kBlock) {
     const unsigned char* p = buffer + position;
-    Bytes16 all = MemberLanes(Load16(p), members) & MemberLanes(Load16(p + 16), members) &
-                  MemberLanes(Load16(p + 32), members) & MemberLanes(Load16(p + 48), members);
-    std::uint64_t halves[2];
-    std::memcpy(halves, &all, sizeof halves);
-    if ((halves[0] & halves[1]) != ~std::uint64_t{0}) break;
+    const Bytes16 all = MemberLanes(Load16(p), members) & MemberLanes(Load16(p + 16), members) &
+                        MemberLanes(Load16(p + 32), members) & MemberLanes(Load16(p + 48), members);
+    if (!AllLanes(all)) break;
     position += kBlock;
+  }
+  return position;
+}
+
+// SkipBlocks for the blanks (space, tab, CR and LF), counting the line ends of the blocks passed
+// in the same compares into `ends`: the byte before `position` is in the buffer.
+std::size_t SkipBlankBlocks(const unsigned char* buffer, std::size_t position, std::size_t length,
+                            std::uint64_t* ends) {
+  // A lane counts down by at most four a block, so the lanes are summed before 64 blocks.
+  constexpr std::size_t kBlocks = 63;
+  bool more = true;
+  while (more && length - position >= kBlock) {
+    Bytes16 lanes = {};
+    for (std::size_t block = 0; block < kBlocks && length - position >= kBlock; ++block) {
+      const unsigned char* p = buffer + position;
+      Bytes16 all = {};
+      all = ~all;
+      Bytes16 starts = {};
+      for (std::size_t part = 0; part < kBlock; part += 16) {
+        const Bytes16 v = Load16(p + part);
+        all &= static_cast<Bytes16>((v == ' ') | (v == '\t') | (v == '\r') | (v == '\n'));
+        starts += LineEndLanes(v, Load16(p + part - 1));
+      }
+      if (!AllLanes(all)) {
+        more = false;
+        break;
+      }
+      lanes += starts;
+      position += kBlock;
+    }
+    for (int lane = 0; lane < 16; ++lane) *ends += static_cast<unsigned char>(-lanes[lane]);
   }
   return position;
 }
@@ -54,6 +81,10 @@ std::size_t SkipBlocks(const unsigned char* buffer, std::size_t position, std::s
 // Without vectors the byte loop does all the work.
 std::size_t SkipBlocks(const unsigned char* /*buffer*/, std::size_t position,
                        std::size_t /*length*/, const unsigned char (&)[kMaxScannedMembers]) {
+  return position;
+}
+std::size_t SkipBlankBlocks(const unsigned char* /*buffer*/, std::size_t position,
+                            std::size_t /*length*/, std::uint64_t* /*ends*/) {
   return position;
 }
 #endif
@@ -73,43 +104,6 @@ bool ScannedMembers(const CharSet& set, unsigned char (&members)[kMaxScannedMemb
   return count > 0;
 }
 
-// The line ends (CR LF, CR and LF, each one) in `count` bytes; `crBefore` says whether the byte
-// before them was a CR, whose LF ends no second line.
-std::uint64_t CountLineEnds(const unsigned char* bytes, std::size_t count, bool crBefore) {
-  std::uint64_t ends = 0;
-  std::size_t i = 0;
-  if (count > 0 && crBefore && bytes[0] == '\n') i = 1;  // the LF of a CR LF begun before
-#if defined(__GNUC__) && (!defined(__i386__) || defined(__SSE2__))
-  // Sixteen bytes at a time: each LF and each CR is a line end, less the CRs an LF follows. The
-  // lanes count down from 0 by at most one a step, so they are summed before 128 steps.
-  constexpr std::size_t kSteps = 127;
-  while (count - i > 16) {
-    Bytes16 lanes = {};
-    for (std::size_t step = 0; step < kSteps && count - i > 16; ++step, i += 16) {
-      const Bytes16 v = Load16(bytes + i);
-      const Bytes16 next = Load16(bytes + i + 1);
-      const auto cr = static_cast<Bytes16>(v == '\r');
-      lanes += static_cast<Bytes16>(v == '\n') + cr - (cr & static_cast<Bytes16>(next == '\n'));
-    }
-    for (int lane = 0; lane < 16; ++lane) ends += static_cast<unsigned char>(-lanes[lane]);
-  }
-#endif
-  for (; i < count; ++i) {
-    const unsigned char c = bytes[i];
-    if (c == '\r' || (c == '\n' && (i == 0 || bytes[i - 1] != '\r'))) ++ends;
-  }
-  return ends;
-}
-
-// The bytes after the last line end in `count` bytes, or `count` when they hold none.
-std::size_t BytesAfterLastLineEnd(const unsigned char* bytes, std::size_t count) {
-  std::size_t after = 0;
-  while (after < count && bytes[count - 1 - after] != '\n' && bytes[count - 1 - after] != '\r') {
-    ++after;
-  }
-  return after;
-}
-
 }  // namespace
 
 void JudgeStream::Open(const char* name, StreamRole streamRole, Judging* judging) {
@@ -120,21 +114,19 @@ void JudgeStream::Open(const char* name, StreamRole streamRole, Judging* judging
   position_ = length_ = 0;
   consumedBefore_ = 0;
   line_ = 1;
-  lineEndsBefore_ = columnBefore_ = 0;
-  crBefore_ = false;
+  place_ = LinePlace{};
+  counted_ = 0;
   FileFacts facts;
   OpenOutcome outcome =
       name != nullptr ? OpenFile(name, &file_, &facts) : OpenStandardInput(&file_, &facts);
   if (outcome == OpenOutcome::Opened) {
     isOpen = true;
     identity_ = facts.identity;
-    byteSize = static_cast<std::int32_t>(facts.size);
     SetEndState(false);
     Advance();
     return;
   }
   isOpen = false;
-  byteSize = 0;
   SetEndState(true);
   if (outcome == OpenOutcome::Failed) {
     const int error = LastSystemError();
@@ -207,9 +199,9 @@ Reason JudgeStream::MoreOutputReason() const {
   LookaheadPlace(&line, &column);
   if (line != 0) {
     reason.Add(" on line ");
-    reason.AddNumber(static_cast<long>(line));
+    reason.AddNumber(static_cast<std::int64_t>(line));
     reason.Add(", column ");
-    reason.AddNumber(static_cast<long>(column));
+    reason.AddNumber(static_cast<std::int64_t>(column));
   }
   return reason;
 }
@@ -217,19 +209,18 @@ Reason JudgeStream::MoreOutputReason() const {
 void JudgeStream::LookaheadPlace(std::uint64_t* line, std::uint64_t* column) const {
   *line = *column = 0;
   if (AtEnd() || position_ == 0) return;
-  const std::size_t index = position_ - 1;  // the lookahead's own byte
-  *line = lineEndsBefore_ + CountLineEnds(buffer_, index, crBefore_) + 1;
-  const std::size_t after = BytesAfterLastLineEnd(buffer_, index);
-  *column = (after == index ? columnBefore_ + index : after) + 1;
+  LinePlace place = place_;
+  place.Pass(buffer_ + counted_, position_ - 1 - counted_);  // up to the lookahead's own byte
+  *line = place.lineEnds + 1;
+  *column = place.column + 1;
 }
 
 bool JudgeStream::Fill() {
   if (sawEnd_) return false;
   // The buffer about to be let go is counted for the place of a byte after it, before the read
   // overwrites it.
-  const std::uint64_t lineEnds = CountLineEnds(buffer_, length_, crBefore_);
-  const std::size_t after = BytesAfterLastLineEnd(buffer_, length_);
-  const bool crLast = length_ > 0 ? buffer_[length_ - 1] == '\r' : crBefore_;
+  LinePlace place = place_;
+  place.Pass(buffer_ + counted_, length_ - counted_);
   std::ptrdiff_t count = ReadBytes(file_, buffer_, sizeof buffer_);
   if (count < 0) {
     const int error = LastSystemError();
@@ -245,9 +236,8 @@ bool JudgeStream::Fill() {
     sawEnd_ = true;
     return false;
   }
-  lineEndsBefore_ += lineEnds;
-  columnBefore_ = after == length_ ? columnBefore_ + length_ : after;
-  crBefore_ = crLast;
+  place_ = place;
+  counted_ = 0;
   consumedBefore_ += length_;
   position_ = 0;
   length_ = static_cast<std::size_t>(count);
@@ -289,14 +279,28 @@ unsigned char JudgeStream::Advance() {
 // The same as advancing while the lookahead is in the set, but over the buffer directly: sets of
 // up to four members 64 bytes at a time, by comparing every byte with each member at once; the
 // block that holds a byte outside the set, or a byte 26, is left to the byte loop, which also
-// serves the larger sets.
+// serves the larger sets. The blanks' blocks have their line ends counted in the same pass (the
+// first byte of a buffer, which has no byte before it there, by the byte loop), so that a long
+// tail of blanks is read once.
 void JudgeStream::SkipCharsIn(const CharSet& set) {
   if (AtEnd() || !set.Contains(lookahead)) return;
   unsigned char members[kMaxScannedMembers] = {};
   const bool blockwise = ScannedMembers(set, members);
+  const bool blanks = blockwise && members[0] == '\t' && members[1] == '\n' && members[2] == '\r' &&
+                      members[3] == ' ';
   for (;;) {
-    if (blockwise) position_ = SkipBlocks(buffer_, position_, length_, members);
     while (position_ < length_) {
+      if (blanks && position_ > 0) {
+        place_.Pass(buffer_ + counted_, position_ - counted_);
+        std::uint64_t ends = 0;
+        const std::size_t passed = SkipBlankBlocks(buffer_, position_, length_, &ends);
+        place_.PassCounted(buffer_ + position_, passed - position_, ends);
+        position_ = counted_ = passed;
+        if (position_ == length_) break;
+      } else if (blockwise && !blanks) {
+        position_ = SkipBlocks(buffer_, position_, length_, members);
+        if (position_ == length_) break;
+      }
       unsigned char c = buffer_[position_];
       if (c == kEndOfFileByte) {
         SetEndState(true);
@@ -331,7 +335,7 @@ ShortString JudgeStream::ReadToken(const CharSet& skip, const CharSet& stop) {
     if (++count > ShortString::kCapacity) {
       Reason reason;
       reason.Add("line ");
-      reason.AddNumber(static_cast<long>(line_));
+      reason.AddNumber(static_cast<std::int64_t>(line_));
       reason.Add(" of ");
       AddFile(&reason, false);
       reason.Add(" is longer than 255 characters");

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "framework/char_set.h"
+#include "framework/line_place.h"
 #include "framework/reason.h"
 #include "framework/result_number.h"
 #include "framework/short_string.h"
@@ -22,10 +23,9 @@ class Judging;
 
 enum StreamRole : std::uint8_t { InputRole = 0, OutputRole = 1, AnswerRole = 2 };
 
-// The byte that ends a judged file: nothing after it is ever read.
+// The byte that ends a judged file, nothing after it ever read; also the lookahead of a stream
+// at its end.
 constexpr unsigned char kEndOfFileByte = 26;
-// The lookahead of a stream at its end.
-constexpr unsigned char EndMarker = kEndOfFileByte;
 
 class JudgeStream {
  public:
@@ -44,10 +44,10 @@ class JudgeStream {
   // The same, with why in the jury's words.
   void StreamFailure(const ShortString& m, ResultNumber n, const Reason& reason) const;
 
-  // Puts the lookahead at the end (EndMarker) or on a blank.
-  void SetEndState(bool atEnd) { lookahead = atEnd ? EndMarker : ' '; }
+  // Puts the lookahead at the end (kEndOfFileByte) or on a blank.
+  void SetEndState(bool atEnd) { lookahead = atEnd ? kEndOfFileByte : ' '; }
   // Whether the stream is at its end. Consumes nothing.
-  bool AtEnd() const { return lookahead == EndMarker; }
+  bool AtEnd() const { return lookahead == kEndOfFileByte; }
   // The lookahead, consuming nothing. At the end: the failure "Чтение после конца файла".
   unsigned char PeekChar() const;
   // Returns the lookahead and fetches the next character. At the end: the failure "Чтение после
@@ -82,7 +82,6 @@ class JudgeStream {
   StreamRole role = InputRole;
   unsigned char lookahead = 0;
   bool isOpen = false;
-  std::int32_t byteSize = 0;  // measured at open
   // Appends what the file is called in the jury's words: "the answer file 'ans.txt'", or "the
   // output" (whose name the jury knows, and is named only with `nameTheOutput`).
   void AddFile(Reason* reason, bool nameTheOutput) const;
@@ -102,12 +101,11 @@ class JudgeStream {
   FileIdentity identity_;
   bool sawEnd_ = false;
   std::uint64_t consumedBefore_ = 0;  // bytes of the file before the buffer's
-  std::uint32_t line_ = 1;            // the line being read, counted by SkipLineEnd
-  // Where the buffer starts, counted as each buffer is let go: the line ends before it, the
-  // bytes since the last of them, and whether the byte before it was a CR.
-  std::uint64_t lineEndsBefore_ = 0;
-  std::uint64_t columnBefore_ = 0;
-  bool crBefore_ = false;
+  std::uint64_t line_ = 1;            // the line being read, counted by SkipLineEnd
+  // Where the byte at `counted_` in the buffer stands: the bytes before it are counted as a
+  // buffer is let go and as blanks are skipped.
+  LinePlace place_;
+  std::size_t counted_ = 0;
   std::size_t position_ = 0;
   std::size_t length_ = 0;
   unsigned char buffer_[65536] = {};

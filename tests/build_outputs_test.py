@@ -1,8 +1,12 @@
 """What the build writes for the scripts and the judges beside the executables, as exact text:
 programs.txt, one "<convention> <executable>" line per program in the conventions' order (the
 scripts of .ci/ and bench/ take the second column), and package.zip's file list, the problem
-package with only the validator's build script and source in output_validators/."""
+package with only the validator's build script and source in output_validators/; the 2025-09
+package.zip's, its validator in output_validator/ and each of the validator's own cases in three
+files; and the BOCA zip's, laid out as BOCA's sample package, where the build found one."""
 
+import os
+import re
 import sys
 import zipfile
 
@@ -22,7 +26,7 @@ def expect(name, seen, expected):
 with open(f"{build}/programs.txt", encoding="ascii") as programs:
     expect("programs.txt", programs.read(),
            "native checker\npackage checker-package\ntestlib checker-testlib\n"
-           "cms checker-cms\nejudge checker-ejudge\npc2 checker-pc2\n")
+           "cms checker-cms\nejudge checker-ejudge\npc2 checker-pc2\nboca checker-boca\n")
 
 with zipfile.ZipFile(f"{build}/package.zip") as package:
     expect("package.zip's files", package.namelist(), [
@@ -37,5 +41,37 @@ with zipfile.ZipFile(f"{build}/package.zip") as package:
         "submissions/accepted/exact.c", "submissions/accepted/rough.c",
         "submissions/wrong_answer/extra_output.c", "submissions/wrong_answer/two_decimals.c",
         "output_validators/checker/build", "output_validators/checker/checker-package.cpp"])
+
+SECRET = ["01-inside-tolerance", "02-at-tolerance", "03-unreachable", "04-single-town",
+          "05-many-roads", "06-unreachable-line-feed"]
+
+with zipfile.ZipFile(f"{build}/package-2025-09.zip") as package:
+    names = package.namelist()
+    cases = re.compile(r"data/(valid|invalid)_output/[a-z0-9-]+/tc\.(in|ans|out)$")
+    expect("package-2025-09.zip's files but the validator's cases",
+           [n for n in names if not cases.match(n)],
+           ["data/sample/1.ans", "data/sample/1.in"]
+           + [f"data/secret/{c}.{e}" for c in SECRET for e in ["ans", "in"]]
+           + ["data/secret/test_group.yaml", "input_validators/validate.c", "problem.yaml",
+              "statement/problem.ru.tex", "submissions/accepted/exact.c",
+              "submissions/accepted/rough.c", "submissions/wrong_answer/extra_output.c",
+              "submissions/wrong_answer/two_decimals.c", "output_validator/build",
+              "output_validator/checker-package.cpp"])
+    folders = {}
+    for name in filter(cases.match, names):
+        folders.setdefault(os.path.dirname(name), []).append(os.path.basename(name))
+    expect("package-2025-09.zip's validator cases, each tc.ans, tc.in and tc.out",
+           [f for f, files in folders.items() if files != ["tc.ans", "tc.in", "tc.out"]], [])
+    expect("package-2025-09.zip's valid and invalid outputs",
+           sorted({f.split("/")[1] for f in folders}), ["invalid_output", "valid_output"])
+
+if os.path.exists(f"{build}/boca.zip"):
+    tests = ["sample-1"] + [f"secret-{c}" for c in SECRET]
+    with zipfile.ZipFile(f"{build}/boca.zip") as package:
+        expect("boca.zip's files", package.namelist(),
+               ["compare/c", "compare/cpp", "compile/c", "compile/cpp", "description/problem.info",
+                "description/problem.ru.tex"] + [f"input/{t}" for t in tests]
+               + ["limits/c", "limits/cpp"] + [f"output/{t}" for t in tests]
+               + ["run/c", "run/cpp"])
 
 sys.exit(1 if failures else 0)

@@ -243,4 +243,23 @@ TEST(ChannelRules, XmlReportInUtf8) {
   }
 }
 
+TEST(ChannelRules, BocaOutput) {
+  const std::string fits(180, 'a');
+  const std::string quotes = std::string(35, '\'') + "12345";  // 175 + 5 bytes as BOCA writes them
+  const std::string longer = fits + "b\n";
+  const std::string line = "why;\n" + quotes + "\n";
+  const std::string over = "x\n" + quotes + "\\\n";
+  ExpectCases(channel_rules::BocaOutput,
+              {
+                  {"wrong answer: expected 1, found 2\n", nullptr, 0},
+                  {fits + "\n", nullptr, 0},
+                  {line, nullptr, 0},
+                  {longer, "a last line BOCA cuts", 180},
+                  {over, "a last line BOCA cuts", 42},
+                  {"no line end", "an output that does not end a line", 0},
+                  {"", "an output that does not end a line", 0},
+                  {"a\x01\n", "a control character", 1},
+              });
+}
+
 }  // namespace

@@ -4,7 +4,9 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "platform/code_page.h"
@@ -76,6 +78,36 @@ INSTANTIATE_TEST_SUITE_P(EverySet, Table,
                                          TableRow{CharacterSet::Koi8U, "KOI8-U"},
                                          TableRow{CharacterSet::Windows1251, "CP1251"},
                                          TableRow{CharacterSet::Iso8859_5, "ISO-8859-5"}));
+
+// windows-1251, which testlib's XML report is written in, byte by byte against iconv both ways:
+// each of the 256 bytes is the character iconv makes of it, and no other character has a byte.
+TEST(Windows1251, AgreesWithIconvOnAll256Bytes) {
+  iconv_t converter = iconv_open("UTF-32BE", "CP1251");
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open reports failure as the descriptor -1
+  ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1));
+  std::map<std::uint32_t, int> bytes;
+  for (int byte = 0; byte < 256; ++byte) {
+    char in[1] = {static_cast<char>(byte)};
+    unsigned char out[4];
+    char* from = in;
+    char* next = reinterpret_cast<char*>(out);
+    std::size_t inLeft = 1;
+    std::size_t outLeft = sizeof out;
+    if (iconv(converter, &from, &inLeft, &next, &outLeft) == static_cast<std::size_t>(-1)) {
+      continue;  // 0x98, no character
+    }
+    const std::uint32_t point = std::uint32_t{out[0]} << 24 | std::uint32_t{out[1]} << 16 |
+                                std::uint32_t{out[2]} << 8 | out[3];
+    bytes[point] = byte;
+  }
+  iconv_close(converter);
+  EXPECT_EQ(bytes.size(), 255U);
+  for (std::uint32_t point = 0; point < 0x10000; ++point) {
+    const auto found = bytes.find(point);
+    EXPECT_EQ(checker::Windows1251ByteOf(point), found == bytes.end() ? -1 : found->second)
+        << "U+" << std::hex << point;
+  }
+}
 
 TEST(OtherSet, KeepsAsciiAndShowsQuestionMarks) {
   std::string all;

@@ -31,7 +31,7 @@ import zipfile
 
 SKIP = 77
 PROGRAMS = ["checker", "checker-package", "checker-testlib", "checker-cms", "checker-ejudge",
-            "checker-pc2"]
+            "checker-pc2", "checker-boca"]
 # A wrong answer and an accepted one, on one input.
 INPUT = b"3 2\n"
 WRONG = (b"1.001\n", b"1\n")
@@ -343,6 +343,9 @@ def judge_program(test, name, judge, program):
         return
     if not test.has_kit(f"{name} through {judge}"):
         return
+    if judge == "boca" and os.geteuid() != 0:
+        test.skip(f"{name} through boca", "BOCA's autojudge runs only as root")
+        return
     wrong = test.files(name + " " + judge + " wrong", WRONG)
     accepted = test.files(name + " " + judge + " accepted", ACCEPTED)
     for label, expected in JUDGED[judge]:
@@ -356,6 +359,8 @@ def judge_program(test, name, judge, program):
             seen = test.runner("domjudge/run", directory, paths[0], paths[2], paths[1])
         elif judge == "pc2":
             seen = test.runner("pc2/check", program, paths[0], paths[2], paths[1])
+        elif judge == "boca":
+            seen = test.runner("boca/check", program, paths[0], paths[2], paths[1])
         else:
             seen = test.runner("ejudge/check", program, paths[0], paths[1], paths[2])
         test.expect(f"{name}: {judge} judges the {label} answer", seen, expected)
@@ -366,6 +371,7 @@ JUDGED = {
     "domjudge": [("wrong", {"result": "wrong-answer"}), ("accepted", {"result": "correct"})],
     "pc2": [("wrong", {"judgement": "No - Wrong Answer"}), ("accepted", {"judgement": "Yes"})],
     "ejudge": [("wrong", {"status": "WA"}), ("accepted", {"status": "OK"})],
+    "boca": [("wrong", {"answer": "NO - Wrong answer"}), ("accepted", {"answer": "YES"})],
 }
 SOURCE_JUDGE = {"checker-testlib.cpp": "testlib", "checker-cms.cpp": "cms",
                 "checker-pc2.cpp": "pc2", "checker-package.cpp": "domjudge"}
@@ -517,6 +523,7 @@ COMPILE_SPANS = {
     "g++ -x c++ -std=gnu++20 -O2 -static": ("checker-cms.cpp", "cms", False),
     "g++ -x c++ -O2 -static -DCMS": ("checker-testlib.cpp", "cms", False),
     "g++ -O2": ("checker-pc2.cpp", "pc2", False),
+    "g++ -O2 -static -o checker-boca checker-boca.cpp": ("checker-boca.cpp", "boca", True),
     "${CXX} -DEJUDGE ${CXXLIBCHECKERFLAGS} check.cpp -ocheck": ("check.cpp", "ejudge", True),
 }
 
@@ -537,8 +544,8 @@ def compile_spans(test, spans):
         single = os.path.join(test.top, "build", "release", "single")
         shutil.copy(os.path.join(single, "checker-testlib.cpp" if source == "check.cpp" else source),
                     os.path.join(directory, source))
-        program = "check" if source == "check.cpp" else "run"
-        command = span if whole else f"{span} -o {program} {source}"
+        command = span if whole else f"{span} -o run {source}"
+        program = re.search(r"-o ?(\S+)", command).group(1)
         done = test.shell(command, directory, {"CXX": "g++", "CXXLIBCHECKERFLAGS": ""})
         if test.check(f"`{span}` compiles {source}", done.returncode == 0, done.stdout.decode()):
             judge_program(test, f"`{span}`", judge, os.path.join(directory, program))

@@ -99,6 +99,25 @@ bool IsNameChar(char c) {
   return IsNameStart(c) || IsDigit(c) || c == '-' || c == '.';
 }
 
+// The bytes BOCA's sanitizeText makes of a byte: HTML entities, then addslashes.
+std::size_t BocaEscapedBytes(char c) {
+  switch (c) {
+    case '"':
+      return 6;
+    case '&':
+    case '\'':
+    case '`':
+      return 5;
+    case '<':
+    case '>':
+      return 4;
+    case '\\':
+      return 2;
+    default:
+      return 1;
+  }
+}
+
 bool IsXmlCharacter(std::uint32_t c) {
   return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
          (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
@@ -243,6 +262,18 @@ Fault CmsScore(std::string_view bytes) {
   }
   if (i >= bytes.size() || bytes[i] != '\n') return {"a score line that does not end", i};
   if (i + 1 != bytes.size()) return {"more than one line on standard output", i + 1};
+  return {};
+}
+
+Fault BocaOutput(std::string_view bytes) {
+  if (const Fault fault = JuryText(bytes)) return fault;
+  if (bytes.empty() || bytes.back() != '\n') return {"an output that does not end a line", 0};
+  const std::size_t start = bytes.find_last_of('\n', bytes.size() - 2) + 1;  // npos + 1 is 0
+  std::size_t escaped = 0;
+  for (std::size_t i = start; i + 1 < bytes.size(); ++i) {
+    escaped += BocaEscapedBytes(bytes[i]);
+    if (escaped > 180) return {"a last line BOCA cuts", i};
+  }
   return {};
 }
 

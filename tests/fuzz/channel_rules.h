@@ -40,6 +40,11 @@ Fault CmsStandardError(std::string_view bytes);
 // digits).
 Fault CmsScore(std::string_view bytes);
 
+// BOCA's compare output: the jury's text, ended by a line feed, whose last line BOCA shows whole:
+// at most 180 bytes once BOCA has escaped it (& < > " ' ` as HTML entities, a backslash doubled),
+// which with its longest prefix, "(Presentation error)", is BOCA's cut of 200 bytes.
+Fault BocaOutput(std::string_view bytes);
+
 // The encodings the judges' XML files declare: testlib's windows-1251, PC^2's UTF-8.
 enum class XmlEncoding { Windows1251, Utf8 };
 

@@ -6,15 +6,15 @@
 
 namespace checker {
 
-#define CHECKER_RENAMED_CONVENTION(name)                                         \
-  bool name##ReadInvocation(const CommandLine& line, Invocation* invocation);    \
-  int name##DeliverVerdict(const Invocation& invocation, const Verdict& verdict, \
-                           const JudgedFiles& judged);
+#define CHECKER_RENAMED_CONVENTION(name)                                      \
+  bool name##ReadInvocation(const CommandLine& line, JudgedFileNames* files); \
+  int name##DeliverVerdict(const Verdict& verdict);
 CHECKER_RENAMED_CONVENTION(Package)
 CHECKER_RENAMED_CONVENTION(Testlib)
 CHECKER_RENAMED_CONVENTION(Cms)
 CHECKER_RENAMED_CONVENTION(Ejudge)
 CHECKER_RENAMED_CONVENTION(Pc2)
+CHECKER_RENAMED_CONVENTION(Boca)
 #undef CHECKER_RENAMED_CONVENTION
 
 // The usage message is the same for all: the harness always gives a command line the
@@ -27,37 +27,40 @@ JudgeConvention selected = JudgeConvention::Package;
 
 }  // namespace
 
-bool ReadInvocation(const CommandLine& line, Invocation* invocation) {
+bool ReadInvocation(const CommandLine& line, JudgedFileNames* files) {
   switch (selected) {
     case JudgeConvention::Package:
-      return PackageReadInvocation(line, invocation);
+      return PackageReadInvocation(line, files);
     case JudgeConvention::Testlib:
-      return TestlibReadInvocation(line, invocation);
+      return TestlibReadInvocation(line, files);
     case JudgeConvention::Cms:
-      return CmsReadInvocation(line, invocation);
+      return CmsReadInvocation(line, files);
     case JudgeConvention::Pc2:
-      return Pc2ReadInvocation(line, invocation);
+      return Pc2ReadInvocation(line, files);
+    case JudgeConvention::Boca:
+      return BocaReadInvocation(line, files);
     case JudgeConvention::Ejudge:
       break;
   }
-  return EjudgeReadInvocation(line, invocation);
+  return EjudgeReadInvocation(line, files);
 }
 
-int DeliverVerdict(const Invocation& invocation, const Verdict& verdict,
-                   const JudgedFiles& judged) {
+int DeliverVerdict(const Verdict& verdict) {
   switch (selected) {
     case JudgeConvention::Package:
-      return PackageDeliverVerdict(invocation, verdict, judged);
+      return PackageDeliverVerdict(verdict);
     case JudgeConvention::Testlib:
-      return TestlibDeliverVerdict(invocation, verdict, judged);
+      return TestlibDeliverVerdict(verdict);
     case JudgeConvention::Cms:
-      return CmsDeliverVerdict(invocation, verdict, judged);
+      return CmsDeliverVerdict(verdict);
     case JudgeConvention::Pc2:
-      return Pc2DeliverVerdict(invocation, verdict, judged);
+      return Pc2DeliverVerdict(verdict);
+    case JudgeConvention::Boca:
+      return BocaDeliverVerdict(verdict);
     case JudgeConvention::Ejudge:
       break;
   }
-  return EjudgeDeliverVerdict(invocation, verdict, judged);
+  return EjudgeDeliverVerdict(verdict);
 }
 
 }  // namespace checker

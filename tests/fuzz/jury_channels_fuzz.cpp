@@ -1,14 +1,15 @@
 // The judges' channels fed arbitrary first lines and hostile file names. Each input is judged in
 // this process, on real files in a scratch directory, by the package convention (plain and with
 // PC^2's CLICS settings), testlib's (with no report, a plain report and the -appes XML report),
-// CMS's, ejudge's and PC^2's in turn, and every channel the judge reads must keep its rule
+// CMS's, ejudge's, PC^2's and BOCA's in turn, and every channel the judge reads must keep its rule
 // (channel_rules.h): judgemessage.txt (and judgementdetails.txt for PC^2) and standard error of
 // the package convention, standard error and the plain report of testlib, ejudge's standard error
 // and PC^2's standard error and result text hold the jury's text; testlib's XML report is
 // well-formed in windows-1251 and PC^2's result in UTF-8, PC^2's outcome and judgement.txt name
 // one of its default judgements and its security is the result file's name; CMS's standard error
-// holds only its two kinds of line and its standard output one score. Exit statuses stay among
-// each convention's own.
+// holds only its two kinds of line and its standard output one score; BOCA's standard output is
+// the jury's text, its last line one that BOCA shows whole. Exit statuses stay among each
+// convention's own.
 //
 // Input layout: flags, fragment length, fragment, output length (2 bytes, little-endian), output,
 // and the rest is the answer. The fragment, its '/' and NUL bytes dropped, is part of the name of
@@ -34,6 +35,7 @@
 #include <string_view>
 #include <vector>
 
+#include "convention/pc2_judgement.h"
 #include "tests/fuzz/channel_rules.h"
 #include "tests/fuzz/convention_switch.h"
 #include "tests/fuzz/ending.h"
@@ -188,10 +190,21 @@ bool FaithfulInXml(std::string_view name) {
          name.find("\xEF\xBF\xBF") == std::string_view::npos;
 }
 
+// PC^2's default names, the checker's own table of them.
+const checker::Pc2Names& Pc2Defaults() {
+  static const checker::Pc2Names defaults = [] {
+    checker::Pc2Names names;
+    checker::Pc2DefaultNames(&names);
+    return names;
+  }();
+  return defaults;
+}
+
 // PC^2's default judgements, as a validator must name them.
 bool IsPc2Judgement(std::string_view name) {
-  return name == "accepted" || name == "No - Wrong Answer" || name == "No - Output Format Error" ||
-         name == "No - Other - Contact Staff";
+  const checker::Pc2Names& defaults = Pc2Defaults();
+  return name == "accepted" || name == defaults.wrongAnswer.Text() ||
+         name == defaults.outputFormat.Text() || name == defaults.contactStaff.Text();
 }
 
 void ExpectStatus(const Outcome& outcome, std::initializer_list<int> statuses, const char* judge) {
@@ -293,7 +306,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (ReadFile(judgement, &file)) {
     const std::string_view name = std::string_view(file).substr(0, file.size() - 1);
     if (file.empty() || file.back() != '\n' || !IsPc2Judgement(name) ||
-        (rejectIni && name != "No - Other - Contact Staff") ||
+        (rejectIni && name != Pc2Defaults().contactStaff.Text()) ||
         ((name == "accepted") != (clics.status == 42))) {
       std::fprintf(stderr,
                    "jury_channels: checker-package for PC^2 exited with %d, judgement.txt:\n%s\n",
@@ -376,6 +389,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fprintf(stderr, "jury_channels: checker-pc2 wrote no result file\n");
     ++faults;
   }
+
+  // BOCA's compare step: everything on standard output, whose last line BOCA shows whole.
+  const Outcome boca =
+      Judge(JudgeConvention::Boca, {"checker-boca", outputFile, answerFile, input});
+  ExpectStatus(boca, {1, 4, 5, 6}, "checker-boca");
+  Expect(channel_rules::BocaOutput(boca.output), "checker-boca", "standard output", boca.output);
+  Expect(channel_rules::JuryText(boca.error), "checker-boca", "standard error", boca.error);
 
   if (LowestFreeDescriptor() != freeBefore) Fail("a descriptor was left open");
   if (faults != 0) Fail("the channels above break their rules");

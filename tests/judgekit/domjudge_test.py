@@ -3,9 +3,10 @@ and domjudge/import (DOMjudge's own code, HEAD and 9.0.0, with its sandbox stubb
 
 - checker-package as the validator's `run` (how a separately uploaded validator of that name
   arrives: DOMjudge forces `run` executable), on every judging situation, both versions;
-- the problem zip the build writes (examples/package, its validator checker-package.cpp and the
-  `build` script that compiles it) imported as DOMjudge imports a zip, the validator built by
-  DOMjudge and run from the imported tree on every situation, both versions.
+- the problem zips the build writes, legacy and 2025-09 (examples/package, its validator
+  checker-package.cpp and the `build` script that compiles it) imported as DOMjudge HEAD imports a
+  zip, the validator built by DOMjudge and run from the imported tree on every situation, both
+  versions.
 
 Each time: the verdict DOMjudge records, whether it disables the validator, and the judge message
 holding the checker's message once (judgemessage.txt alone: nothing from the validator's standard
@@ -46,9 +47,32 @@ def judge_every_row(suite, validator, version, label):
                     once(message) and "---------- output validator" not in message, repr(message))
 
 
+def import_and_judge(suite, option, label, validation):
+    """The zip, its files and modes as the zip holds them, imported by DOMjudge HEAD; then its
+    validator, built by DOMjudge, on every situation, both versions."""
+    package = os.path.join(suite.scratch, option)
+    with zipfile.ZipFile(suite.path(option)) as archive:
+        archive.extractall(package)
+        for entry in archive.infolist():
+            mode = entry.external_attr >> 16
+            if mode:
+                os.chmod(os.path.join(package, entry.filename), stat.S_IMODE(mode))
+    imported = suite.runner("domjudge/import", package, "--out",
+                            os.path.join(suite.scratch, option + "-imported"))
+    if imported is not None:
+        imported["files"] = sorted(imported.get("files", []), key=lambda f: f["filename"])
+    if suite.expect(f"DOMjudge import of {label}", imported, {
+            "imported": True, "validation": validation,
+            "files": [{"filename": "build", "is_executable": True},
+                      {"filename": "checker-package.cpp", "is_executable": False}]}):
+        for version in ["head", "9.0"]:
+            judge_every_row(suite, imported["dir"], version, label)
+
+
 def main():
     suite = Suite("DOMjudge", [("checker-package", "the checker-package executable"),
-                               ("problem-zip", "the problem zip the build writes")])
+                               ("problem-zip", "the problem zip the build writes"),
+                               ("problem-zip-2025-09", "the 2025-09 problem zip the build writes")])
 
     # The executable as the validator's run file.
     validator = os.path.join(suite.scratch, "validator")
@@ -58,24 +82,10 @@ def main():
     for version in ["head", "9.0"]:
         judge_every_row(suite, validator, version, "checker-package as run")
 
-    # The problem zip, its files and modes as the zip holds them, imported by DOMjudge HEAD.
-    package = os.path.join(suite.scratch, "problem")
-    with zipfile.ZipFile(suite.path("problem-zip")) as archive:
-        archive.extractall(package)
-        for entry in archive.infolist():
-            mode = entry.external_attr >> 16
-            if mode:
-                os.chmod(os.path.join(package, entry.filename), stat.S_IMODE(mode))
-    imported = suite.runner("domjudge/import", package, "--out",
-                            os.path.join(suite.scratch, "imported"))
-    if imported is not None:
-        imported["files"] = sorted(imported.get("files", []), key=lambda f: f["filename"])
-    if suite.expect("DOMjudge import of the problem zip", imported, {
-            "imported": True, "validation": "custom",
-            "files": [{"filename": "build", "is_executable": True},
-                      {"filename": "checker-package.cpp", "is_executable": False}]}):
-        for version in ["head", "9.0"]:
-            judge_every_row(suite, imported["dir"], version, "the imported problem zip")
+    # The problem zips, legacy and 2025-09, imported by DOMjudge HEAD. A 2025-09 problem.yaml has
+    # no validation key: DOMjudge keeps its default mode, and takes output_validator/ all the same.
+    import_and_judge(suite, "problem-zip", "the imported problem zip", "custom")
+    import_and_judge(suite, "problem-zip-2025-09", "the imported 2025-09 zip", "default")
     suite.finish()
 
 

@@ -66,14 +66,17 @@ def slug(name):
 class Suite:
     """The kit, the scratch space and the checks of one test script.
 
-    `arguments` are extra command-line options: (name, help) pairs, each a path."""
+    `arguments` are extra command-line options: (name, help) pairs, each a path; `flags` the
+    same for options that take no value."""
 
-    def __init__(self, title, arguments):
+    def __init__(self, title, arguments, flags=()):
         parser = argparse.ArgumentParser(description=title)
         parser.add_argument("--kit", required=True, help="the judgekit directory")
         parser.add_argument("--scratch", required=True, help="a directory for the test's files")
         for name, text in arguments:
             parser.add_argument("--" + name, required=True, help=text)
+        for name, text in flags:
+            parser.add_argument("--" + name, action="store_true", help=text)
         self.options = parser.parse_args()
         self.title = title
         self.kit = os.path.abspath(self.options.kit)

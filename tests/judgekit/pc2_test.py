@@ -7,15 +7,18 @@ made as PC^2's judge does), through judgekit's pc2/check, in both of PC^2's inte
 
 each on every judging situation, under PC^2's default judgement names and under the sample
 contest tc1's (CLICS names), the exact judgement PC^2 records and every jury file left as it
-was. Then the settings that cannot give names: a reject.ini that does not exist, one without a
-contact-staff judgement, a setting that is not understood.
+was. Then the settings that cannot give names (a reject.ini that does not exist, one without a
+contact-staff judgement, settings not understood) under the default names and tc1's, and
+contests of names of their own: not ASCII (UTF-8, windows-1251), long, with comments and blanks
+PC^2 drops, with no judgement at all.
 """
 
 import os
 import re
 import shutil
+import subprocess
 
-from judgekit import ROWS, Suite, read
+from judgekit import ROWS, Suite, read, slug
 
 DEFAULT = {
     "accepted": "Yes",
@@ -39,11 +42,22 @@ PC2_LINE = "{:validator} {:infile} {:outfile} {:ansfile} {:resfile} "
 CLICS_LINE = "{:validator} {:infile} {:ansfile} {:feedbackdir} "
 
 
-def run(suite, validator, row, *options):
+def java_reads_ascii():
+    """Whether the JVM reads files as ASCII in the C locale (Java 17; 18 and later read UTF-8)."""
+    try:
+        done = subprocess.run(["java", "-XshowSettings:properties", "-version"],
+                              env=dict(os.environ, LC_ALL="C", LANG="C"),
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    except OSError:
+        return True
+    return re.search(rb"file\.encoding = (ANSI_X3\.4-1968|US-ASCII)", done.stdout) is not None
+
+
+def run(suite, validator, row, *options, environment=None):
     """pc2/check with the run's directory kept, so that the files PC^2 gave the validator can
     be compared afterwards; the JSON and that directory."""
     result = suite.runner("pc2/check", *options, validator, row.input, row.answer, row.output,
-                          keep=True)
+                          environment=environment, keep=True)
     if result is None:
         return None, None
     kept = re.search(r"judgekit: keeping (\S+)", result["_stderr"])
@@ -106,48 +120,114 @@ def main():
                     shutil.rmtree(kept, ignore_errors=True)
 
     # Settings that cannot give the names: a failure of the check, never the team's run-time
-    # error. Where the contest's contact-staff name is unknown, the PC2 interface leaves the run
-    # to the staff (PC^2 refuses the result and returns the run), and the CLICS interface, which
-    # has no such way, writes PC^2's default name.
+    # error where PC^2 allows it. The PC2 interface leaves the run to the staff (the result has no
+    # security: PC^2 refuses it and returns the run), under any contest's names; the CLICS
+    # interface cannot return a run and writes PC^2's default contact-staff name, which a contest
+    # with names of its own (tc1's) does not know: its run-time error.
     no_staff = os.path.join(suite.scratch, "no-staff.ini")
     with open(no_staff, "w") as file:
         file.write("# a contest without a contact-staff judgement\nWrong Answer|WA\n"
                    "Run-time Error|RTE\n")
     missing = os.path.join(suite.scratch, "missing.ini")
-    for label, validator, mode, line, setting, reject, expected in [
-            ("PC2 interface, a reject.ini that does not exist", pc2, "pc2", PC2_LINE + "-pc2",
-             f"--reject-ini={missing}", [], {"auto_judge_action": "returned unjudged"}),
-            ("CLICS interface, a reject.ini that does not exist", package, "clics", CLICS_LINE,
-             f"--reject-ini={missing}", [],
-             {"judgement": "No - Other - Contact Staff", "validator_exitcode": 43,
-              "auto_judge_action": "judged"}),
-            ("PC2 interface, a setting not understood", pc2, "pc2", PC2_LINE + "-pc2",
-             "--reject-ini", [],
-             {"judgement": "No - Other - Contact Staff", "auto_judge_action": "judged"}),
-            ("PC2 interface, no contact-staff judgement", pc2, "pc2", PC2_LINE + "-pc2",
-             f"--reject-ini={no_staff}", ["--reject-ini", no_staff],
-             {"auto_judge_action": "returned unjudged"}),
-    ]:
-        row = suite.row("failure of the check")
+    unjudged = {"auto_judge_action": "returned unjudged"}
+    rows = []
+    for names, reject in [("default names", []), ("tc1's names", ["--reject-ini", "tc1"])]:
+        for setting in [f"--reject-ini {tc1}", "--reject-ini=", f"--reject_ini={tc1}",
+                        f"--reject-ini={tc1} --strict", f"--reject-ini={missing}"]:
+            for row_name in ["accepted", "wrong answer"]:
+                rows.append((f"PC2 interface, {names}, {setting}: {row_name}", pc2, "pc2",
+                             PC2_LINE + "-pc2", setting, reject, row_name, unjudged))
+    rows += [
+        ("CLICS interface, a reject.ini that does not exist", package, "clics", CLICS_LINE,
+         f"--reject-ini={missing}", [], "failure of the check",
+         {"judgement": "No - Other - Contact Staff", "validator_exitcode": 43,
+          "auto_judge_action": "judged"}),
+        ("CLICS interface, tc1's names, a blank for '='", package, "clics", CLICS_LINE,
+         f"--reject-ini {tc1}", ["--reject-ini", "tc1"], "wrong answer",
+         {"judgement": "Run-time Error", "validator_exitcode": 43}),
+        # A misspelt setting is no setting to a package: exit 43 without judgement.txt, which
+        # PC^2 reads as its own text "Wrong Answer", tc1's name, and "accepted" for exit 42.
+        ("CLICS interface, tc1's names, --reject_ini=", package, "clics", CLICS_LINE,
+         f"--reject_ini={tc1}", ["--reject-ini", "tc1"], "presentation error",
+         {"judgement": "Wrong Answer", "validator_exitcode": 43}),
+        ("PC2 interface, no contact-staff judgement", pc2, "pc2", PC2_LINE + "-pc2",
+         f"--reject-ini={no_staff}", ["--reject-ini", no_staff], "failure of the check",
+         unjudged),
+        ("CLICS interface, no contact-staff judgement: PC^2's default name", package, "clics",
+         CLICS_LINE, f"--reject-ini={no_staff}", ["--reject-ini", no_staff],
+         "failure of the check", {"validator_exitcode": 43, "auto_judge_action": "judged"}),
+        ("PC2 interface, no output-format judgement: a presentation error as the wrong answer",
+         pc2, "pc2", PC2_LINE + "-pc2", f"--reject-ini={no_staff}", ["--reject-ini", no_staff],
+         "presentation error", {"judgement": "Wrong Answer"}),
+    ]
+
+    # Contests of names of their own, as PC^2 reads reject.ini (one byte a character): not ASCII
+    # (UTF-8, windows-1251), a comment and blanks PC^2 drops, two names of one judgement, a name
+    # past 255 bytes on a line past 1024, and a file with no judgement (PC^2's defaults). The CLICS
+    # interface's judgement.txt matches where PC^2's Java reads files as UTF-8; Java 17 in the C
+    # locale reads ASCII, and no name that is not ASCII can match: the run-time error.
+    long_name = "Wrong " + "n" * 1500
+    contests = {
+        "UTF-8": "Réponse fausse|WA\nRun-time Error|RTE\nFormat incorrect|PE\n"
+                 "Autre - contacter le jury|OCS\n".encode(),
+        "windows-1251": "Неправильный ответ|WA\nОшибка выполнения|RTE\n"
+                        "Неверный формат|PE\nОбратитесь к жюри|CS\n".encode("cp1251"),
+        "tricky": ("# Commented Out|WA\n   Wrong Answer|WA \r\nWrong Again|WA\nFormat|PE\n"
+                   f"Format Error|OFE\nRun-time Error|RTE\n{long_name}|XX\n"
+                   "Other - Contact Staff|OCS\n").encode(),
+        "long": f"{long_name}|WA\nRun-time Error|RTE\n{'x' * 1100}|OCS\n".encode(),
+        "comments only": b"# nothing here\n\n   \n",
+    }
+    ascii_java = java_reads_ascii()
+    for contest, data in contests.items():
+        path = os.path.join(suite.scratch, f"{slug(contest)}.ini")
+        with open(path, "wb") as file:
+            file.write(data)
+        if contest == "comments only":
+            names = DEFAULT
+        else:
+            found = {}
+            for line in data.decode("latin-1").splitlines():
+                line = line.strip()
+                if line and not line.startswith("#") and "|" in line:
+                    name, acronym = [field.strip() for field in line.split("|")[:2]]
+                    found.setdefault(acronym, name)
+            output_format = found.get("OFE", found.get("PE", found["WA"]))
+            names = {"accepted": "Yes", "wrong answer": found["WA"],
+                     "presentation error": output_format,
+                     "failure of the check": found.get("OCS", found.get("CS"))}
+        for row_name, judgement in names.items():
+            if row_name not in ("accepted", "wrong answer", "presentation error",
+                                "failure of the check"):
+                continue
+            expected = {"judgement": judgement, "auto_judge_action": "judged"}
+            rows.append((f"PC2 interface, {contest} names: {row_name}", pc2, "pc2",
+                         PC2_LINE + "-pc2", f"--reject-ini={path}", ["--reject-ini", path],
+                         row_name, expected))
+            rows.append((f"CLICS interface, {contest} names, Java reading UTF-8: {row_name}",
+                         package, "clics", CLICS_LINE, f"--reject-ini={path}",
+                         ["--reject-ini", path, "@utf-8"], row_name, expected))
+        if contest in ("UTF-8", "windows-1251"):
+            # Java 18 and later read UTF-8 in any locale, and the name matches.
+            unmatched = data.decode("latin-1").splitlines()[1].split("|")[0]
+            rows.append((f"CLICS interface, {contest} names, Java in the C locale", package,
+                         "clics", CLICS_LINE, f"--reject-ini={path}", ["--reject-ini", path],
+                         "wrong answer",
+                         {"judgement": unmatched if ascii_java else names["wrong answer"]}))
+
+    for label, validator, mode, line, setting, reject, row_name, expected in rows:
+        # Java 17 takes its default charset from the locale: C is ASCII; -Dfile.encoding=UTF-8
+        # makes it UTF-8 whatever the locale.
+        environment = {"LC_ALL": "C", "LANG": "C"}
+        if "@utf-8" in reject:
+            environment["JAVA_TOOL_OPTIONS"] = "-Dfile.encoding=UTF-8"
+        reject = [r for r in reject if not r.startswith("@")]
+        row = suite.row(row_name)
         result, kept = run(suite, validator, row, "--mode", mode, *reject, "--command-line",
-                           f"{line.rstrip()} {setting}")
-        suite.expect(f"PC^2 {label}: a failure of the check", result, expected)
+                           f"{line.rstrip()} {setting}", environment=environment)
+        suite.expect(f"PC^2 {label}", result, expected)
         if kept:
             shutil.rmtree(kept, ignore_errors=True)
-    row = suite.row("failure of the check")
-    result, kept = run(suite, package, row, "--mode", "clics", "--reject-ini", no_staff,
-                       "--command-line", f"{CLICS_LINE}--reject-ini={no_staff}")
-    suite.expect("PC^2 CLICS interface, no contact-staff judgement: PC^2's default name",
-                 result, {"validator_exitcode": 43, "auto_judge_action": "judged"})
-    if kept:
-        shutil.rmtree(kept, ignore_errors=True)
-    row = suite.row("presentation error")
-    result, kept = run(suite, pc2, row, "--reject-ini", no_staff, "--command-line",
-                       f"{PC2_LINE}-pc2 --reject-ini={no_staff}")
-    suite.expect("PC^2 PC2 interface, no output-format judgement: a presentation error as the "
-                 "wrong answer", result, {"judgement": "Wrong Answer"})
-    if kept:
-        shutil.rmtree(kept, ignore_errors=True)
     suite.finish()
 
 
