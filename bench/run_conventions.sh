@@ -8,6 +8,8 @@
 # single-file source compiled as judges compile one (`g++ -O2 -static`), its ratios against the
 # CMake build's executable. Then the 1 GiB blank
 # tail, through checker-package from a file and from a pipe among the rest (bench/run_scan.sh).
+# With BEFORE=DIR, a folder holding the same executables from another build (the commit before a
+# change, say), each of those is measured beside its namesake, against the same floor.
 #   bench/run_conventions.sh [rounds] [tail rounds] [MiB]    (default 2001, 31, 1024)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,7 +31,7 @@ in="$dir/input.txt" out="$dir/output.txt" ans="$dir/answer.txt"
 : >"$in"
 printf '12.5\n' >"$out"
 printf '12.5004\n' >"$ans"
-mkdir "$dir/feedback0" "$dir/feedback1"
+mkdir "$dir/feedback0" "$dir/feedback1" "$dir/feedback2"
 floor="$bin/floor"
 
 # How each convention's judge calls its executable, and the floor handing the verdict over the
@@ -51,6 +53,14 @@ declare -A arguments=(
   [ejudge]="$in,$out,$ans"
   [pc2]="$in,$out,$ans,$dir/p1,-pc2"
 )
+declare -A before_arguments=(
+  [native]="$in,$out,$ans,$dir/r2"
+  [package]="$in,$ans,$dir/feedback2"
+  [testlib]="$in,$out,$ans,$dir/t2"
+  [cms]="$in,$ans,$out"
+  [ejudge]="$in,$out,$ans"
+  [pc2]="$in,$out,$ans,$dir/p2,-pc2"
+)
 declare -A output_on_stdin=([package]=1)
 
 # Each executable after its floor, the floor its baseline, then its single-file source's build,
@@ -69,6 +79,10 @@ while read -r convention program; do
              "${stdin[@]}" --baseline "$name" "$program=$bin/$program,${arguments[$convention]}"
              "${stdin[@]}" --baseline "$program"
              "$program-single=$bin/$program-single,${arguments[$convention]}")
+  if [[ -n "${BEFORE:-}" ]]; then
+    commands+=("${stdin[@]}" --baseline "$name"
+               "$program-before=$BEFORE/$program,${before_arguments[$convention]}")
+  fi
 done <build/bench/programs.txt
 
 echo "== each convention on a typical test"

@@ -1,19 +1,15 @@
-// The checker's entry point: the first line of the output is compared with the first line of the
-// answer, either as the phrase that says the destination cannot be reached or as numbers that
-// must agree to within 0.001.
+// The answer check: the first line of the output is compared with the first line of the answer,
+// either as the phrase that says the destination cannot be reached or as numbers that must agree
+// to within 0.001.
+#include "check/answer_check.h"
+
 #include "check/answer_texts.h"
 #include "check/number_parser.h"
-#include "framework/startup.h"
-#include "framework/stream.h"
-#include "framework/verdict.h"
 #include "platform/code_page.h"
 
 namespace checker {
 
 namespace {
-
-// 0.001 as the nearest extended value.
-constexpr Extended Tolerance = Extended::FromBits(0x3FF5, 0x83126E978D4FDF3B);
 
 // |a - b| < Tolerance, the difference kept in `difference`. A difference beyond the extended
 // range comes out infinite, never a trap.
@@ -101,11 +97,18 @@ void AddDifference(Reason* reason, Extended difference) {
   }
 }
 
-[[noreturn]] void CheckAnswer() {
-  const ShortString outputLine = outputStream.ReadLine();
+}  // namespace
+
+LinesRead CheckAnswer(Judging* judging) {
+  JudgeStream& outputStream = judging->output;
+  JudgeStream& answerStream = judging->answer;
+  LinesRead lines;
+  lines.output = outputStream.ReadLine();
   // Nothing of the answer after its first line counts: its line end is left unread, so the block
   // that holds it is the last one read.
-  const ShortString answerLine = answerStream.ReadToken(CharSet{}, LineEndSet);
+  lines.answer = answerStream.ReadToken(CharSet{}, LineEndSet);
+  const ShortString& outputLine = lines.output;
+  const ShortString& answerLine = lines.answer;
   const ShortString phrase = messages::kImpossiblePhrase;
   const ShortString quotedPhrase = ShortString("\"") + phrase + "\"";
 
@@ -114,7 +117,8 @@ void AddDifference(Reason* reason, Extended difference) {
     if (outputLine.Find(phrase) != 0) {
       reason.Add("found ");
       AddPhrase(&reason, phrase);
-      Conclude("", ResultOk, reason);
+      judging->Conclude("", ResultOk, reason);
+      return lines;
     }
     reason.Add("expected ");
     AddPhrase(&reason, phrase);
@@ -127,14 +131,16 @@ void AddDifference(Reason* reason, Extended difference) {
       reason.AddQuotedLine(outputLine);
       AddUtf8PhraseNote(&reason, outputLine);
     }
-    Conclude(messages::kAnswerInstead + quotedPhrase, ResultWrongAnswer, reason);
+    judging->Conclude(messages::kAnswerInstead + quotedPhrase, ResultWrongAnswer, reason);
+    return lines;
   }
   if (outputLine.Find(phrase) != 0) {
     reason.Add("expected ");
     AddSide(&reason, answerLine, ReadNumber(answerLine), answerStream);
     reason.Add(", found ");
     AddPhrase(&reason, phrase);
-    Conclude(quotedPhrase + messages::kInsteadOfAnswer, ResultWrongAnswer, reason);
+    judging->Conclude(quotedPhrase + messages::kInsteadOfAnswer, ResultWrongAnswer, reason);
+    return lines;
   }
 
   const NumberRead found = ReadNumber(outputLine);
@@ -148,22 +154,16 @@ void AddDifference(Reason* reason, Extended difference) {
   if (accepted) {
     reason.Add(", difference ");
     reason.AddValue(difference);
-    Conclude("", ResultOk, reason);
+    judging->Conclude("", ResultOk, reason);
+    return lines;
   }
   reason.EndLine();
   reason.Add("difference ");
   AddDifference(&reason, difference);
   reason.Add(" is not below the tolerance ");
   reason.AddValue(Tolerance);
-  Conclude(messages::kWrongNumber, ResultWrongAnswer, reason);
+  judging->Conclude(messages::kWrongNumber, ResultWrongAnswer, reason);
+  return lines;
 }
-
-}  // namespace
 
 }  // namespace checker
-
-// The fuzz builds compile this file with -Dmain=CheckerMain, to call it for each input.
-int main(int argc, char** argv) {
-  checker::StartJudging(argc, argv);
-  checker::CheckAnswer();
-}

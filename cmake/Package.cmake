@@ -3,16 +3,21 @@
 # linked to it) and the README as documentation. Nothing is needed at run time: the executables
 # are static.
 
-# The manual page with the project's version, compressed as Debian keeps manual pages.
+# The manual pages with the project's version, compressed as Debian keeps manual pages: the
+# checker's, and checker-report's.
 find_program(GZIP_PROGRAM gzip REQUIRED)
-set(manual_page ${PROJECT_BINARY_DIR}/man/checker.1)
-configure_file(${PROJECT_SOURCE_DIR}/man/checker.1.in ${manual_page} @ONLY)
-add_custom_command(OUTPUT ${manual_page}.gz
-  COMMAND ${GZIP_PROGRAM} -9 -n -f -k ${manual_page}
-  DEPENDS ${manual_page}
-  VERBATIM)
-add_custom_target(manual_page ALL DEPENDS ${manual_page}.gz)
-install(FILES ${manual_page}.gz DESTINATION share/man/man1)
+set(manual_pages)
+foreach(page checker checker-report)
+  set(manual_page ${PROJECT_BINARY_DIR}/man/${page}.1)
+  configure_file(${PROJECT_SOURCE_DIR}/man/${page}.1.in ${manual_page} @ONLY)
+  add_custom_command(OUTPUT ${manual_page}.gz
+    COMMAND ${GZIP_PROGRAM} -9 -n -f -k ${manual_page}
+    DEPENDS ${manual_page}
+    VERBATIM)
+  list(APPEND manual_pages ${manual_page}.gz)
+  install(FILES ${manual_page}.gz DESTINATION share/man/man1)
+endforeach()
+add_custom_target(manual_page ALL DEPENDS ${manual_pages})
 foreach(program IN LISTS CHECKER_PROGRAMS)
   if(NOT program STREQUAL "checker")
     file(CREATE_LINK checker.1.gz ${PROJECT_BINARY_DIR}/man/${program}.1.gz SYMBOLIC)
@@ -31,7 +36,8 @@ of the contestant's output with the jury's answer, a real number to within 0.001
 extended precision or the phrase that says the destination cannot be reached, and reports one
 verdict. One executable for each calling convention: the checker's own (console report or result
 file), the problem package format, testlib, CMS, ejudge, PC^2 and BOCA. Statically linked, so it
-runs in an empty chroot.]])
+runs in an empty chroot. For the jury, checker-report checks a whole test set's answer files
+before the contest and judges folders of outputs with the same check.]])
 set(CHECKER_PACKAGE_MAINTAINER "checker maintainers <maintainers@checker.invalid>"
     CACHE STRING "The Maintainer field of the Debian package")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CHECKER_PACKAGE_MAINTAINER})

@@ -1,9 +1,10 @@
 # The product's sources, relative to the project's root: one list for the checker's build, the
 # fuzz targets and the single-file sources.
 #   CHECKER_PORTABLE_SOURCES   the framework and the platform, the same on every system
-#   CHECKER_CHECK_SOURCES      the answer check but its entry point
+#   CHECKER_CHECK_SOURCES      the number parser and the answer check, without the entry point
 #   CHECKER_JURY_SOURCES       the jury's message, for the judge executables alone
 #   CHECKER_SOURCES_<name>     a convention's sources besides convention/<name>.cpp
+#   CHECKER_REPORT_SOURCES     the jury's tool checker-report, over the answer check
 #   CHECKER_SYSTEM_SOURCES     per system: each name takes _posix.cpp or _win.cpp
 #   CHECKER_CONVENTIONS        one executable each: convention/<name>.cpp
 #   CHECKER_EXECUTABLE_<name>  the executable's file name for each convention
@@ -14,13 +15,15 @@ set(CHECKER_PORTABLE_SOURCES
   framework/reason.cpp
   framework/line_place.cpp
   framework/stream.cpp
+  framework/judging.cpp
   framework/startup.cpp
   framework/verdict.cpp
+  framework/conclusion.cpp
   framework/report.cpp
   framework/decimal.cpp
   platform/extended_x87.cpp
 )
-set(CHECKER_CHECK_SOURCES check/number_parser.cpp)
+set(CHECKER_CHECK_SOURCES check/number_parser.cpp check/answer_check.cpp)
 set(CHECKER_JURY_SOURCES convention/jury_message.cpp)
 # CHECKER_SOURCES_<name>: what a convention shares with another one alone: PC^2's judgement names,
 # for the PC2 interface's executable and the problem package's CLICS interface; ejudge's argument
@@ -30,6 +33,17 @@ set(CHECKER_SOURCES_package convention/pc2_judgement.cpp)
 set(CHECKER_SOURCES_pc2 convention/pc2_judgement.cpp)
 set(CHECKER_SOURCES_testlib convention/ejudge_call.cpp)
 set(CHECKER_SOURCES_ejudge convention/ejudge_call.cpp)
+set(CHECKER_REPORT_SOURCES
+  jury/main.cpp
+  jury/test_set.cpp
+  jury/answer_lint.cpp
+  jury/pair_check.cpp
+  jury/report.cpp
+  jury/quoting.cpp
+  jury/terminal_report.cpp
+  jury/html_report.cpp
+  jury/json_report.cpp
+)
 set(CHECKER_SYSTEM_SOURCES
   platform/console
   platform/tone
@@ -38,7 +52,7 @@ set(CHECKER_SYSTEM_SOURCES
   platform/process
   platform/system_error
 )
-set(CHECKER_ENTRY_POINT check/answer_check.cpp)
+set(CHECKER_ENTRY_POINT check/main.cpp)
 set(CHECKER_CONVENTIONS native package testlib cms ejudge pc2 boca)
 set(CHECKER_EXECUTABLE_native checker)
 set(CHECKER_EXECUTABLE_package checker-package)

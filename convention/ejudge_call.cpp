@@ -1,7 +1,7 @@
 // ejudge's environment, and the directory it puts where the correct answer belongs, refused.
 #include "convention/ejudge_call.h"
 
-#include "framework/verdict.h"
+#include "framework/conclusion.h"
 #include "platform/file.h"
 #include "platform/process.h"
 

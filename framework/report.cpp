@@ -1,10 +1,21 @@
 // Report texts and report files.
 #include "framework/report.h"
 
-#include "framework/stream.h"
 #include "platform/report_file.h"
 
 namespace checker {
+
+namespace {
+
+// The judged files of the run: the one fact of the run the report writer keeps, since every
+// report of the run must spare them.
+JudgedFiles judgedFiles;
+
+}  // namespace
+
+void KeepJudgedFiles(const JudgedFiles& judged) {
+  judgedFiles = judged;
+}
 
 void ReportText::Append(const char* bytes, std::size_t count) {
   if (full_ || count > kCapacity - length_) {
@@ -16,9 +27,8 @@ void ReportText::Append(const char* bytes, std::size_t count) {
 }
 
 bool WriteReport(const char* path, const ReportText& text, Links links, ReportFailure* failure) {
-  const FileIdentity judged[] = {inputStream.Identity(), outputStream.Identity(),
-                                 answerStream.Identity()};
-  return WriteReportFile(path, text.Data(), text.Length(), judged, 3, links, failure);
+  return WriteReportFile(path, text.Data(), text.Length(), judgedFiles.identities, 3, links,
+                         failure);
 }
 
 }  // namespace checker

@@ -40,8 +40,18 @@ inline bool HasResultFile(const char* name) {
   return name != nullptr && name[0] != '\0';
 }
 
+// The three judged files as the system knows them (input, output, answer), for the report files
+// that must never replace one of them however they are named.
+struct JudgedFiles {
+  FileIdentity identities[3];
+};
+
+// Names the judged files of the run to the report writer, before the verdict is delivered; until
+// then it knows none (no file is open before start-up has read the command line).
+void KeepJudgedFiles(const JudgedFiles& judged);
+
 // Creates or replaces the file at `path` with the text, unless it is one of the three judged
-// files however it is named (those the run has open), a FIFO no one reads or a link `links`
+// files however it is named (those KeepJudgedFiles named), a FIFO no one reads or a link `links`
 // refuses; false when refused or not written whole, with why in `failure`.
 bool WriteReport(const char* path, const ReportText& text, Links links, ReportFailure* failure);
 

@@ -1,13 +1,13 @@
 // Start-up: the command line is read by the convention and the three judged files are opened.
 #include "framework/startup.h"
 
+#include "framework/conclusion.h"
 #include "framework/convention.h"
-#include "framework/stream.h"
 #include "framework/verdict_texts.h"
 
 namespace checker {
 
-void StartJudging(int argc, char** argv) {
+void StartJudging(int argc, char** argv, Judging* judging) {
   const CommandLine line = StartProcess(argc, argv);
   JudgedFileNames files;
   if (!ReadInvocation(line, &files)) {
@@ -18,9 +18,7 @@ void StartJudging(int argc, char** argv) {
     usage.Add(kUsageParameters);
     Conclude(messages::kUsage + ShortString(program) + kUsageParameters, ResultFailure, usage);
   }
-  inputStream.Open(files.input, InputRole);
-  outputStream.Open(files.output, OutputRole);
-  answerStream.Open(files.answer, AnswerRole);
+  judging->Open(files.input, files.output, files.answer);
 }
 
 }  // namespace checker

@@ -3,16 +3,12 @@
 #include "framework/stream.h"
 
 #include "framework/byte_vector.h"
-#include "framework/verdict.h"
+#include "framework/judging.h"
 #include "framework/verdict_texts.h"
 #include "platform/bits.h"
 #include "platform/system_error.h"
 
 namespace checker {
-
-JudgeStream inputStream;
-JudgeStream outputStream;
-JudgeStream answerStream;
 
 namespace {
 
@@ -110,7 +106,8 @@ bool ScannedMembers(const CharSet& set, unsigned char (&members)[kMaxScannedMemb
 
 }  // namespace
 
-void JudgeStream::Open(const char* name, StreamRole streamRole) {
+void JudgeStream::Open(const char* name, StreamRole streamRole, Judging* judging) {
+  judging_ = judging;
   fileName = name != nullptr ? name : kStandardInputName;
   role = streamRole;
   sawEnd_ = false;
@@ -130,22 +127,22 @@ void JudgeStream::Open(const char* name, StreamRole streamRole) {
     return;
   }
   isOpen = false;
+  SetEndState(true);
   if (outcome == OpenOutcome::Failed) {
     const int error = LastSystemError();
     Reason reason;
     reason.Add("cannot open ");
     AddFile(&reason, true);
     reason.AddSystemReason(error);
-    Conclude(messages::kOpenError + ShortString(fileName), ResultFailure, reason);
-  }
-  if (role == OutputRole) {
+    judging_->Conclude(messages::kOpenError + ShortString(fileName), ResultFailure, reason);
+  } else if (role == OutputRole) {
     Reason reason;
     reason.Add("the output file ");
     reason.AddName(fileName);
     reason.Add(" does not exist");
-    Conclude(messages::kMissingFile + ShortString(fileName), ResultPresentationError, reason);
+    judging_->Conclude(messages::kMissingFile + ShortString(fileName), ResultPresentationError,
+                       reason);
   }
-  SetEndState(true);
 }
 
 void JudgeStream::Close() {
@@ -154,13 +151,19 @@ void JudgeStream::Close() {
 }
 
 void JudgeStream::StreamFailure(const ShortString& m, ResultNumber n) const {
-  if (role == OutputRole) Conclude(m, n);
-  Conclude(m + " (" + fileName + ")", ResultFailure);
+  if (role == OutputRole) {
+    judging_->Conclude(m, n);
+  } else {
+    judging_->Conclude(m + " (" + fileName + ")", ResultFailure);
+  }
 }
 
 void JudgeStream::StreamFailure(const ShortString& m, ResultNumber n, const Reason& reason) const {
-  if (role == OutputRole) Conclude(m, n, reason);
-  Conclude(m + " (" + fileName + ")", ResultFailure, reason);
+  if (role == OutputRole) {
+    judging_->Conclude(m, n, reason);
+  } else {
+    judging_->Conclude(m + " (" + fileName + ")", ResultFailure, reason);
+  }
 }
 
 void JudgeStream::AddFile(Reason* reason, bool nameTheOutput) const {
@@ -225,7 +228,9 @@ bool JudgeStream::Fill() {
     reason.Add("cannot read ");
     AddFile(&reason, true);
     reason.AddSystemReason(error);
+    sawEnd_ = true;
     StreamFailure(messages::kReadError, ResultFailure, reason);
+    return false;
   }
   if (count == 0) {
     sawEnd_ = true;
@@ -244,18 +249,24 @@ bool JudgeStream::AtFileEnd() {
   return buffer_[position_] == kEndOfFileByte;
 }
 
+void JudgeStream::ReadPastEnd() const {
+  Reason reason;
+  reason.Add("read past the end of ");
+  AddFile(&reason, false);
+  StreamFailure(messages::kReadAfterEnd, ResultFailure, reason);
+}
+
 unsigned char JudgeStream::PeekChar() const {
-  if (AtEnd()) {
-    Reason reason;
-    reason.Add("read past the end of ");
-    AddFile(&reason, false);
-    StreamFailure(messages::kReadAfterEnd, ResultFailure, reason);
-  }
+  if (AtEnd()) ReadPastEnd();
   return lookahead;
 }
 
 unsigned char JudgeStream::Advance() {
-  unsigned char r = PeekChar();
+  const unsigned char r = lookahead;
+  if (AtEnd()) {
+    ReadPastEnd();
+    return r;
+  }
   if (!isOpen) return r;
   if (AtFileEnd()) {
     SetEndState(true);
@@ -329,6 +340,7 @@ ShortString JudgeStream::ReadToken(const CharSet& skip, const CharSet& stop) {
       AddFile(&reason, false);
       reason.Add(" is longer than 255 characters");
       StreamFailure(messages::kLineTooLong, ResultPresentationError, reason);
+      break;
     }
     token.Append(static_cast<char>(Advance()));
   }

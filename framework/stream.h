@@ -1,9 +1,10 @@
 // A judged file read as 8-bit characters with one character of lookahead. Reading never returns
-// an error: bad data becomes a verdict at once, by whose file it is. A fault in the output is
-// the contestant's: it gives the verdict the operation names (a presentation error, mostly). A
-// fault in reading the input or the answer is the jury's: a failure of the check, the file's
-// name in parentheses after the message. A file of the three that exists but cannot be opened is
-// a failure of the check too, its name after the message without parentheses.
+// an error: bad data decides the verdict of the stream's judging at once, by whose file it is,
+// and puts the stream at its end, so nothing more is read from it. A fault in the output is the
+// contestant's: it gives the verdict the operation names (a presentation error, mostly). A fault
+// in reading the input or the answer is the jury's: a failure of the check, the file's name
+// in parentheses after the message. A file of the three that exists but cannot be opened is a
+// failure of the check too, its name after the message without parentheses.
 //
 // Bytes arrive exactly as stored (CR, LF, NUL and bytes of 128 and above unchanged); a byte 26
 // ends the file, and nothing after it is ever read.
@@ -18,6 +19,8 @@
 
 namespace checker {
 
+class Judging;
+
 enum StreamRole : std::uint8_t { InputRole = 0, OutputRole = 1, AnswerRole = 2 };
 
 // The byte that ends a judged file, nothing after it ever read; also the lookahead of a stream
@@ -26,20 +29,20 @@ constexpr unsigned char kEndOfFileByte = 26;
 
 class JudgeStream {
  public:
-  // Opens the named file, or standard input when `name` is null, and takes its first character
-  // as the lookahead. A missing output file ends the run with a presentation error ("Отсутствует
-  // файл" and the name); a missing input or answer file reads as empty. A file that exists but
-  // cannot be opened or measured ends the run as a failure ("Ошибка открытия файла" and the
+  // Opens the named file, or standard input when `name` is null, for `judging`, and takes its
+  // first character as the lookahead. A missing output file decides a presentation error
+  // ("Отсутствует файл" and the name); a missing input or answer file reads as empty. A file that
+  // exists but cannot be opened or measured decides a failure ("Ошибка открытия файла" and the
   // name), whoever's it is.
-  void Open(const char* name, StreamRole streamRole);
+  void Open(const char* name, StreamRole streamRole, Judging* judging);
   // Closes the file if it is open; a stream never opened is left alone.
   void Close();
 
-  // Ends the run with message `m`: verdict `n` for the output file, a failure naming the file
-  // for the input and answer files. Never returns.
-  [[noreturn]] void StreamFailure(const ShortString& m, ResultNumber n) const;
+  // Decides the verdict with message `m`: `n` for the output file, a failure naming the file for
+  // the input and answer files; the stream is at its end after it.
+  void StreamFailure(const ShortString& m, ResultNumber n) const;
   // The same, with why in the jury's words.
-  [[noreturn]] void StreamFailure(const ShortString& m, ResultNumber n, const Reason& reason) const;
+  void StreamFailure(const ShortString& m, ResultNumber n, const Reason& reason) const;
 
   // Puts the lookahead at the end (kEndOfFileByte) or on a blank.
   void SetEndState(bool atEnd) { lookahead = atEnd ? kEndOfFileByte : ' '; }
@@ -84,11 +87,15 @@ class JudgeStream {
   void AddFile(Reason* reason, bool nameTheOutput) const;
   // The line and column of the lookahead, from 1; both 0 at the end.
   void LookaheadPlace(std::uint64_t* line, std::uint64_t* column) const;
-  // Makes the buffer hold at least one unread byte; false at the end of the file. A read error
-  // ends the run.
+  // Makes the buffer hold at least one unread byte; false at the end of the file, and after a
+  // read error, which decides the verdict.
   bool Fill();
   // Whether no byte is left or the next one is 26.
   bool AtFileEnd();
+  // The fault of reading at the end.
+  void ReadPastEnd() const;
+
+  Judging* judging_ = nullptr;  // whose verdict a fault decides
 
   FileHandle file_;
   FileIdentity identity_;
@@ -103,10 +110,5 @@ class JudgeStream {
   std::size_t length_ = 0;
   unsigned char buffer_[65536] = {};
 };
-
-// The three judged files, opened at start-up and closed when the verdict is given.
-extern JudgeStream inputStream;
-extern JudgeStream outputStream;
-extern JudgeStream answerStream;
 
 }  // namespace checker

@@ -1,32 +1,19 @@
-// Decides the verdict from a comment and a result number, and ends the run with it.
+// Decides the verdict from a comment and a result number.
 #include "framework/verdict.h"
 
-#include "framework/convention.h"
-#include "framework/stream.h"
 #include "framework/verdict_texts.h"
-#include "platform/process.h"
 
 namespace checker {
 
-namespace {
-
-Verdict Decide(const ShortString& comment, ResultNumber n, const Reason& reason) {
+Verdict DecideVerdict(const ShortString& comment, ResultNumber n, const Reason& reason) {
   Verdict verdict;
   verdict.number = n;
   verdict.comment = comment;
   verdict.reason = reason;
   switch (n) {
     case ResultOk:
-      if (outputStream.AtEndAfterBlanks()) {
-        verdict.kind = VerdictKind::Accepted;
-        verdict.description = messages::kOk;
-      } else {
-        verdict.kind = VerdictKind::AcceptedWithMoreOutput;
-        verdict.number = ResultPresentationError;
-        verdict.description = messages::kPresentationError;
-        verdict.comment = messages::kExtraOutput;
-        verdict.reason = outputStream.MoreOutputReason();
-      }
+      verdict.kind = VerdictKind::Accepted;
+      verdict.description = messages::kOk;
       return verdict;
     case ResultWrongAnswer:
       verdict.kind = VerdictKind::WrongAnswer;
@@ -55,7 +42,15 @@ Verdict Decide(const ShortString& comment, ResultNumber n, const Reason& reason)
   }
 }
 
-}  // namespace
+Verdict MoreOutputVerdict(const Reason& reason) {
+  Verdict verdict;
+  verdict.kind = VerdictKind::AcceptedWithMoreOutput;
+  verdict.number = ResultPresentationError;
+  verdict.description = messages::kPresentationError;
+  verdict.comment = messages::kExtraOutput;
+  verdict.reason = reason;
+  return verdict;
+}
 
 Verdict FailureVerdict(const ShortString& comment, const Reason& reason) {
   Verdict verdict;
@@ -65,23 +60,6 @@ Verdict FailureVerdict(const ShortString& comment, const Reason& reason) {
   verdict.description = messages::kFailure;
   verdict.comment = comment;
   return verdict;
-}
-
-void Conclude(const ShortString& comment, ResultNumber n) {
-  Reason reason;
-  reason.AddCodePage866(comment);
-  Conclude(comment, n, reason);
-}
-
-void Conclude(const ShortString& comment, ResultNumber n, const Reason& reason) {
-  const Verdict verdict = Decide(comment, n, reason);
-  const int status = DeliverVerdict(verdict);
-  if (!verdict.IsFailure()) {
-    inputStream.Close();
-    outputStream.Close();
-    answerStream.Close();
-  }
-  Terminate(status);
 }
 
 }  // namespace checker

@@ -1,6 +1,5 @@
-// The end of every run. The verdict is decided here as a value (its kind, result number,
-// description and comment); the program's calling convention then delivers it and names the exit
-// status, and the process ends.
+// The verdict as a value (its kind, result number, description and comment), decided from a
+// comment and a result number; the program's calling convention delivers it.
 #pragma once
 
 #include "framework/reason.h"
@@ -38,12 +37,11 @@ struct Verdict {
 // The failure of the check with this comment and reason: "ОШИБКА".
 Verdict FailureVerdict(const ShortString& comment, const Reason& reason);
 
-// Completes the verdict for comment `comment` and result number `n` (for an accepted answer it
-// first checks that only blanks are left in the output), has the calling convention deliver it,
-// closes the judged files and ends the process with the convention's exit status.
-// Without a reason the comment is the reason.
-[[noreturn]] void Conclude(const ShortString& comment, ResultNumber n);
-// The same, with why the verdict was reached in the jury's words.
-[[noreturn]] void Conclude(const ShortString& comment, ResultNumber n, const Reason& reason);
+// The verdict for comment `comment`, result number `n` and why in the jury's words; an accepted
+// answer is taken as having nothing but blanks after it.
+Verdict DecideVerdict(const ShortString& comment, ResultNumber n, const Reason& reason);
+
+// The presentation error of an accepted answer with more output behind it, and why.
+Verdict MoreOutputVerdict(const Reason& reason);
 
 }  // namespace checker

@@ -19,10 +19,9 @@ namespace {
 
 // PackagePc2: checker-package with --pc2, PC^2's CLICS interface.
 enum class Convention { Package, Testlib, Cms, Ejudge, Pc2, PackagePc2, Boca };
-constexpr Convention kConventions[] = {Convention::Package, Convention::Testlib,
-                                       Convention::Cms,     Convention::Ejudge,
-                                       Convention::Pc2,     Convention::PackagePc2,
-                                       Convention::Boca};
+constexpr Convention kConventions[] = {
+    Convention::Package, Convention::Testlib,    Convention::Cms, Convention::Ejudge,
+    Convention::Pc2,     Convention::PackagePc2, Convention::Boca};
 
 struct Executable {
   std::string name;  // the program's name, which the usage message shows

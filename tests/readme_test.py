@@ -227,7 +227,8 @@ def install(test, text):
                        read_text(os.path.join(test.build, "CMakeCache.txt")), flags=re.M).group(1)
     base = root + prefix
     wanted = [f"bin/{p}" for p in PROGRAMS] + [f"share/man/man1/{p}.1.gz" for p in PROGRAMS]
-    wanted.append("share/doc/checker/README.md")
+    wanted += ["bin/checker-report", "share/man/man1/checker-report.1.gz",
+               "share/doc/checker/README.md"]
     missing = [w for w in wanted if not os.path.lexists(os.path.join(base, w))]
     test.check(f"`{text.strip()}` installs to <prefix>/bin and <prefix>/share",
                done.returncode == 0 and not missing,
@@ -383,6 +384,7 @@ SH_RULES = [
     (r"^cd build/release && cpack ", lambda t, text, after: build_commands(t, text)),
     (r"^cmake --install build/release$", lambda t, text, after: install(t, text)),
     (r"^build/release/checker-testlib ", hand_run),
+    (r"^build/release/checker-report ", hand_run),
     (r"^mkdir -p myproblem/output_validators/", lambda t, text, after: own_problem_step(t, text)),
     (r"^printf 'validation: custom", lambda t, text, after: own_problem_step(t, text)),
     (r"^mkdir -p myproblem/data/secret", lambda t, text, after: own_problem_step(t, text)),

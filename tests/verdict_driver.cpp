@@ -3,39 +3,39 @@
 // comment and result number the environment gives.
 //   DRIVER_STEPS    letters run in order: o, a, i read a line of the output, answer or input
 //                   stream; O, A, I advance one character there
-//   DRIVER_RESULT   the result number passed to Conclude (default 0)
+//   DRIVER_RESULT   the result number the verdict is concluded with (default 0)
 //   DRIVER_COMMENT  the comment; when unset, the lines read joined by '|'
 #include <cstdlib>
 
+#include "framework/conclusion.h"
 #include "framework/startup.h"
-#include "framework/stream.h"
-#include "framework/verdict.h"
 
 using namespace checker;
 
 namespace {
 
-JudgeStream& StreamFor(char step) {
+JudgeStream& StreamFor(Judging& judging, char step) {
   switch (step) {
     case 'o':
     case 'O':
-      return outputStream;
+      return judging.output;
     case 'a':
     case 'A':
-      return answerStream;
+      return judging.answer;
     default:
-      return inputStream;
+      return judging.input;
   }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  StartJudging(argc, argv);
+  static Judging judging;
+  StartJudging(argc, argv, &judging);
   ShortString seen;
   const char* steps = std::getenv("DRIVER_STEPS");
   for (const char* s = steps != nullptr ? steps : ""; *s != '\0'; ++s) {
-    JudgeStream& stream = StreamFor(*s);
+    JudgeStream& stream = StreamFor(judging, *s);
     if (*s == 'o' || *s == 'a' || *s == 'i') {
       if (s != steps) seen.Append('|');
       seen.Append(stream.ReadLine());
@@ -46,5 +46,6 @@ int main(int argc, char** argv) {
   const char* result = std::getenv("DRIVER_RESULT");
   const char* comment = std::getenv("DRIVER_COMMENT");
   auto n = static_cast<ResultNumber>(result != nullptr ? std::atoi(result) : 0);
-  Conclude(comment != nullptr ? ShortString(comment) : seen, n);
+  judging.Conclude(comment != nullptr ? ShortString(comment) : seen, n);
+  EndJudging(&judging);
 }

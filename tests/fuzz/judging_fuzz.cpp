@@ -24,9 +24,8 @@
 
 #include "check/answer_texts.h"
 #include "check/number_parser.h"
+#include "framework/conclusion.h"
 #include "framework/startup.h"
-#include "framework/stream.h"
-#include "framework/verdict.h"
 #include "framework/verdict_texts.h"
 #include "tests/fuzz/console_capture.h"
 #include "tests/fuzz/ending.h"
@@ -99,8 +98,10 @@ struct Files {
   }
 };
 
-JudgeStream& StreamOf(unsigned role) {
-  return role == InputRole ? inputStream : role == OutputRole ? outputStream : answerStream;
+// The judging of the script runs; the harness closes its files after each run.
+Judging& ScriptJudging() {
+  static Judging judging;
+  return judging;
 }
 
 struct Run {
@@ -167,42 +168,54 @@ void Expect(bool holds, const char* what) {
   if (!holds) Fail(what);
 }
 
-// Runs the script, checking each result against the models, then concludes.
-void RunScript(Run& run) {
-  for (std::size_t at = 0; at < run.script.size();) {
+// Runs the script, checking each result against the models, until a step decides the verdict
+// or the script ends, which concludes with the final number; then the verdict is delivered.
+void RunScript(Run& run, Judging& judging) {
+  JudgeStream* const streams[3] = {&judging.input, &judging.output, &judging.answer};
+  for (std::size_t at = 0; at < run.script.size() && run.expected < 0;) {
     auto op = static_cast<unsigned char>(run.script[at++]);
     unsigned role = (op >> 3) % 3;
-    JudgeStream& stream = StreamOf(role);
+    JudgeStream& stream = *streams[role];
     Model& model = run.models[role];
     switch (op & 7) {
       case 0:  // Advance
-        if (model.AtEnd()) run.expected = ResultFailure;
+        if (model.AtEnd()) {
+          run.expected = ResultFailure;
+          stream.Advance();
+          break;
+        }
         Expect(stream.Advance() == model.Peek(), "Advance gave another byte");
         ++model.position;
         break;
       case 1:  // PeekChar
-        if (model.AtEnd()) run.expected = ResultFailure;
+        if (model.AtEnd()) {
+          run.expected = ResultFailure;
+          stream.PeekChar();
+          break;
+        }
         Expect(stream.PeekChar() == model.Peek(), "PeekChar gave another byte");
         break;
       case 2: {  // ReadLine
         std::string& line = run.modelToken;
-        if (!model.Token(CharSet{}, LineEndSet, &line)) {
-          run.expected = StreamFault(role, ResultPresentationError);
-        }
+        const bool fits = model.Token(CharSet{}, LineEndSet, &line);
+        if (!fits) run.expected = StreamFault(role, ResultPresentationError);
         ShortString got = stream.ReadLine();
         model.SkipLineEnd();
-        Expect(std::string(got.Data(), got.Length()) == line, "ReadLine gave another line");
+        if (fits) {
+          Expect(std::string(got.Data(), got.Length()) == line, "ReadLine gave another line");
+        }
         break;
       }
       case 3: {  // ReadToken
         CharSet skip = SetFrom(run, &at);
         CharSet stop = SetFrom(run, &at);
         std::string& token = run.modelToken;
-        if (!model.Token(skip, stop, &token)) {
-          run.expected = StreamFault(role, ResultPresentationError);
-        }
+        const bool fits = model.Token(skip, stop, &token);
+        if (!fits) run.expected = StreamFault(role, ResultPresentationError);
         ShortString got = stream.ReadToken(skip, stop);
-        Expect(std::string(got.Data(), got.Length()) == token, "ReadToken gave another token");
+        if (fits) {
+          Expect(std::string(got.Data(), got.Length()) == token, "ReadToken gave another token");
+        }
         break;
       }
       case 4: {  // SkipCharsIn
@@ -226,13 +239,17 @@ void RunScript(Run& run) {
       default: {  // Conclude in the middle of the script
         ResultNumber n = kFinalNumbers[static_cast<unsigned char>(op) % 10];
         run.expected = Concluded(n, run.models[OutputRole]);
-        Conclude("", n);
+        judging.Conclude("", n);
       }
     }
-    if (run.expected >= 0) return;  // the run should have ended at this step
+    // A verdict is decided exactly at the step that should decide it.
+    Expect(judging.Decided() == (run.expected >= 0), "a step decided the verdict out of turn");
   }
-  run.expected = Concluded(run.finalNumber, run.models[OutputRole]);
-  Conclude("", run.finalNumber);
+  if (run.expected < 0) {
+    run.expected = Concluded(run.finalNumber, run.models[OutputRole]);
+    judging.Conclude("", run.finalNumber);
+  }
+  EndJudging(&judging);
 }
 
 ShortString Line(const std::string& bytes) {
@@ -275,8 +292,9 @@ void Body(void* context) {
     run.expected = AnswerCheckVerdict(run);
     CheckerMain(run.argc, run.argv);  // opens the files itself
   } else {
-    StartJudging(run.argc, run.argv);
-    RunScript(run);
+    StartJudging(run.argc, run.argv, &ScriptJudging());
+    Expect(!ScriptJudging().Decided(), "start-up decided a verdict");
+    RunScript(run, ScriptJudging());
   }
 }
 
@@ -358,9 +376,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const int freeBefore = LowestFreeDescriptor();
   int status = RunUntilTerminate([](void* context) { Body(context); }, &run);
-  inputStream.Close();
-  outputStream.Close();
-  answerStream.Close();
+  ScriptJudging().Close();
   if (LowestFreeDescriptor() != freeBefore) Fail("a descriptor was left open");
 
   if (status < 0) Fail("the run did not end where it should have");

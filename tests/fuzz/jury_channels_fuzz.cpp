@@ -36,7 +36,6 @@
 #include <vector>
 
 #include "convention/pc2_judgement.h"
-#include "framework/stream.h"
 #include "tests/fuzz/channel_rules.h"
 #include "tests/fuzz/convention_switch.h"
 #include "tests/fuzz/ending.h"
@@ -172,9 +171,6 @@ Outcome Judge(JudgeConvention convention, std::vector<std::string> arguments) {
         CheckerMain(r.argc, r.argv);
       },
       &run);
-  checker::inputStream.Close();
-  checker::outputStream.Close();
-  checker::answerStream.Close();
   if (outcome.status < 0) Fail("a run did not end with a verdict");
   outcome.output = CapturedStandardOutput();
   outcome.error = CapturedStandardError();

@@ -1,0 +1,15 @@
+// The checker's entry point: start-up opens the judged files, the answer check decides the
+// verdict unless start-up did, and the calling convention delivers it.
+#include "check/answer_check.h"
+#include "framework/conclusion.h"
+#include "framework/startup.h"
+
+// The fuzz builds compile this file with -Dmain=CheckerMain, to call it for each input.
+int main(int argc, char** argv) {
+  // Static and constant-initialised: its buffers lie zeroed in the program's image, so start-up
+  // writes none of them.
+  static checker::Judging judging;
+  checker::StartJudging(argc, argv, &judging);
+  if (!judging.Decided()) checker::CheckAnswer(&judging);
+  checker::EndJudging(&judging);
+}

@@ -1,0 +1,26 @@
+// The end of a run: the convention delivers the verdict and names the exit status.
+#include "framework/conclusion.h"
+
+#include "framework/convention.h"
+#include "platform/process.h"
+
+namespace checker {
+
+void Conclude(const ShortString& comment, ResultNumber n) {
+  Reason reason;
+  reason.AddCodePage866(comment);
+  Conclude(comment, n, reason);
+}
+
+void Conclude(const ShortString& comment, ResultNumber n, const Reason& reason) {
+  Terminate(DeliverVerdict(DecideVerdict(comment, n, reason)));
+}
+
+void EndJudging(Judging* judging) {
+  KeepJudgedFiles(judging->Files());
+  const int status = DeliverVerdict(judging->Outcome());
+  judging->Close();
+  Terminate(status);
+}
+
+}  // namespace checker

@@ -1,0 +1,86 @@
+// JSON written as text; the exact decimals as strings, so no digit is lost to a double.
+#include "jury/json_report.h"
+
+#include "jury/quoting.h"
+
+namespace checker::jury {
+
+namespace {
+
+std::string Field(const char* key, const std::string& json) {
+  return JsonString(key) + ":" + json;
+}
+
+std::string Name(const std::string& name) {
+  return JsonString(Shown(name));
+}
+
+std::string Row(const Report& report, const PairResult& row, std::size_t i) {
+  std::string json = "{" + Field("test", Name(report.set.tests[i].name)) + "," +
+                     Field("verdict", JsonString(OutcomeName(row.outcome))) + "," +
+                     Field("comment", JsonString(row.comment)) + "," +
+                     Field("reason", JsonString(row.reason)) + "," +
+                     Field("compared", row.compared ? "true" : "false");
+  if (row.compared) {
+    json += "," + Field("expected", JsonString(row.expected)) + "," +
+            Field("found", JsonString(row.found)) + "," +
+            Field("difference", JsonString(row.difference)) + "," +
+            Field("margin", JsonString(row.margin)) + "," +
+            Field("boundary", row.boundary ? "true" : "false");
+  }
+  return json + "}";
+}
+
+}  // namespace
+
+std::string JsonReport(const Report& report) {
+  std::string json = "{" + Field("directory", Name(report.directory)) + "," +
+                     Field("layout", JsonString(report.set.layout)) + "," +
+                     Field("faults", std::to_string(report.faults)) + "," +
+                     Field("notes", std::to_string(report.noteCount)) + ",\"tests\":[";
+  for (std::size_t i = 0; i < report.set.tests.size(); ++i) {
+    const TestCase& test = report.set.tests[i];
+    if (i > 0) json += ",";
+    json += "{" + Field("name", Name(test.name)) + "," +
+            Field("input", Name(test.input.generic_string())) + "," +
+            Field("answer", Name(test.answer.generic_string())) + ",\"warnings\":[";
+    for (std::size_t k = 0; k < report.notes[i].size(); ++k) {
+      const AnswerNote& note = report.notes[i][k];
+      if (k > 0) json += ",";
+      json += "{" + Field("kind", JsonString(note.fault ? "fault" : "note")) + "," +
+              Field("text", JsonString(note.text)) + "}";
+    }
+    json += "]}";
+  }
+  json += "],\"set_faults\":[";
+  for (std::size_t k = 0; k < report.setFaults.size(); ++k) {
+    if (k > 0) json += ",";
+    json += JsonString(report.setFaults[k]);
+  }
+  json += "],\"outputs\":[";
+  for (std::size_t s = 0; s < report.outputs.size(); ++s) {
+    const OutputSet& set = report.outputs[s];
+    if (s > 0) json += ",";
+    json += "{" + Field("folder", Name(set.folder)) + ",\"counts\":{";
+    for (int k = 0; k < 4; ++k) {
+      if (k > 0) json += ",";
+      json += Field(OutcomeName(static_cast<Outcome>(k)), std::to_string(set.counts[k]));
+    }
+    json += "}," + Field("boundary", std::to_string(set.boundary)) + ",";
+    if (set.worst < set.rows.size()) {
+      json += "\"worst\":{" + Field("test", Name(report.set.tests[set.worst].name)) + "," +
+              Field("margin", JsonString(set.rows[set.worst].margin)) + "},";
+    } else {
+      json += "\"worst\":null,";
+    }
+    json += "\"rows\":[";
+    for (std::size_t i = 0; i < set.rows.size(); ++i) {
+      if (i > 0) json += ",";
+      json += Row(report, set.rows[i], i);
+    }
+    json += "]}";
+  }
+  return json + "]}\n";
+}
+
+}  // namespace checker::jury

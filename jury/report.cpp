@@ -1,0 +1,41 @@
+// The summary of a judged set.
+#include "jury/report.h"
+
+#include <cstdlib>
+
+#include "jury/quoting.h"
+
+namespace checker::jury {
+
+void Summarise(OutputSet* set) {
+  set->worst = set->rows.size();
+  long double least = 0;
+  for (std::size_t i = 0; i < set->rows.size(); ++i) {
+    const PairResult& row = set->rows[i];
+    ++set->counts[static_cast<int>(row.outcome)];
+    if (row.boundary) ++set->boundary;
+    if (!row.compared) continue;
+    const long double margin = std::strtold(row.margin.c_str(), nullptr);
+    if (set->worst == set->rows.size() || margin < least) {
+      least = margin;
+      set->worst = i;
+    }
+  }
+}
+
+std::string SummaryText(const Report& report, const OutputSet& set) {
+  std::string text = std::to_string(set.rows.size()) + " tests: ";
+  for (int k = 0; k < 4; ++k) {
+    if (k > 0) text += ", ";
+    text += std::to_string(set.counts[k]) + " " + OutcomeName(static_cast<Outcome>(k));
+  }
+  text += "; " + std::to_string(set.boundary) +
+          (set.boundary == 1 ? " boundary case" : " boundary cases");
+  if (set.worst < set.rows.size()) {
+    text += "; worst margin " + set.rows[set.worst].margin + " (" +
+            Shown(report.set.tests[set.worst].name) + ")";
+  }
+  return text;
+}
+
+}  // namespace checker::jury
