@@ -4,7 +4,9 @@
 # result file; judgemessage.txt, standard error and the output on standard input; the report
 # file and standard error; the score on standard output; standard error alone; PC^2's result
 # file. The executables are those build/bench/programs.txt lists, each with its floor, all
-# interleaved in one run, each executable's ratios against its own floor. Then the 1 GiB blank
+# interleaved in one run, each executable's ratios against its own floor; beside each, its
+# single-file source compiled as judges compile one (`g++ -O2 -static`), its ratios against the
+# CMake build's executable. Then the 1 GiB blank
 # tail, through checker-package from a file and from a pipe among the rest (bench/run_scan.sh).
 # With BEFORE=DIR, a folder holding the same executables from another build (the commit before a
 # change, say), each of those is measured beside its namesake, against the same floor.
@@ -15,7 +17,16 @@ rounds="${1:-2001}"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 bin="$dir/bin"
-bench/build.sh --into "$bin" programs floor latency
+bench/build.sh --into "$bin" programs floor latency single
+# The single-file sources the build wrote, each compiled alone as a judge compiles it (it writes
+# the same files as the executable does, in turn), and measured as a copy, as every program here.
+compiles=()
+while read -r _ program; do
+  g++ -O2 -static "build/bench/single/$program.cpp" -o "$dir/$program-single" &
+  compiles+=($!)
+done <build/bench/programs.txt
+for compile in "${compiles[@]}"; do wait "$compile"; done
+while read -r _ program; do cp "$dir/$program-single" "$bin/"; done <build/bench/programs.txt
 in="$dir/input.txt" out="$dir/output.txt" ans="$dir/answer.txt"
 : >"$in"
 printf '12.5\n' >"$out"
@@ -52,7 +63,8 @@ declare -A before_arguments=(
 )
 declare -A output_on_stdin=([package]=1)
 
-# Each executable after its floor, the floor its baseline.
+# Each executable after its floor, the floor its baseline, then its single-file source's build,
+# the executable its baseline.
 commands=()
 while read -r convention program; do
   if [[ ! -v arguments[$convention] ]]; then
@@ -64,7 +76,9 @@ while read -r convention program; do
   stdin=()
   if [[ -v output_on_stdin[$convention] ]]; then stdin=(--stdin "$out"); fi
   commands+=("${stdin[@]}" "$name=$floor,${floor_arguments[$convention]}"
-             "${stdin[@]}" --baseline "$name" "$program=$bin/$program,${arguments[$convention]}")
+             "${stdin[@]}" --baseline "$name" "$program=$bin/$program,${arguments[$convention]}"
+             "${stdin[@]}" --baseline "$program"
+             "$program-single=$bin/$program-single,${arguments[$convention]}")
   if [[ -n "${BEFORE:-}" ]]; then
     commands+=("${stdin[@]}" --baseline "$name"
                "$program-before=$BEFORE/$program,${before_arguments[$convention]}")

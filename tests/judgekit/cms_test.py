@@ -3,7 +3,8 @@ on the checker as a task's checker manager, through judgekit's cms/evaluate.
 
 - checker-cms on every judging situation: the outcome and text CMS stores, the missing output
   caught by CMS itself, and a failure of the check as a failed evaluation whose message stays in
-  the kept sandbox's standard error file, no score beside it;
+  the kept sandbox's standard error file, no score beside it; values below the smallest normal
+  one, each with its outcome and the exact details for the administrators;
 - BatchAndOutput's extra argument;
 - the tolerance's edge: the contestant sees CMS's stock text, the administrators the exact values;
 - a TAB in the checker's comment, shown as \\t by the quoting rule (the verdict driver with the cms
@@ -15,7 +16,8 @@ on the checker as a task's checker manager, through judgekit's cms/evaluate.
   as a TPS task's checker/checker.cpp (the TPS loader: `g++ -x c++ -std=gnu++20 -O2 -static`,
   no -DCMS), and single/checker-testlib.cpp as a Polygon package's check.cpp (the Polygon loader:
   -DCMS; 1.5.1's also forces its testlib.h in with -include, for which testlib.h 0.9.45 of the
-  kit stands in here, CMS's own copy not being in the kit).
+  kit stands in here, CMS's own copy not being in the kit), values below the smallest normal one
+  among the situations.
 """
 
 import glob
@@ -24,7 +26,7 @@ import re
 import shutil
 import subprocess
 
-from judgekit import ROWS, Suite, once, read
+from judgekit import ROWS, SUBNORMAL, Suite, once, read
 
 VERSIONS = ["master", "1.5.1"]
 SUCCESS = "Output is correct"  # CMS's stock texts for translate:success and translate:wrong
@@ -37,7 +39,8 @@ def evaluate(suite, checker, row, version, *options, environment=None, keep=Fals
 
 
 def check_rows(suite, checker, label):
-    """Every situation; returns the results by (version, row) for comparison."""
+    """Every situation, then values below the smallest normal one with their exact messages;
+    returns the results of the situations by (version, row) for comparison."""
     results = {}
     for version in VERSIONS:
         for name in ROWS:
@@ -61,6 +64,15 @@ def check_rows(suite, checker, label):
                     admin = result["admin_message"]
                     suite.check(f"{title}: the details for the administrators",
                                 bool(admin) if version == "master" else admin is None, repr(admin))
+    for name, output, answer, accepted, message in SUBNORMAL:
+        row = suite.row(name, output, answer)
+        for version in VERSIONS:
+            expected = {"success": True, "outcome": 1.0 if accepted else 0.0,
+                        "text": [SUCCESS if accepted else WRONG]}
+            if version == "master":
+                expected["admin_message"] = message.replace("\n", " ")
+            suite.expect(f"CMS {version}, {label}: {name}",
+                         evaluate(suite, checker, row, version), expected)
     return results
 
 

@@ -10,7 +10,8 @@ and domjudge/import (DOMjudge's own code, HEAD and 9.0.0, with its sandbox stubb
 
 Each time: the verdict DOMjudge records, whether it disables the validator, and the judge message
 holding the checker's message once (judgemessage.txt alone: nothing from the validator's standard
-output or error appended), with no message to the team.
+output or error appended), with no message to the team; and, by HEAD with the validator it built
+from each zip, values below the smallest normal one, each with its verdict and exact message.
 """
 
 import os
@@ -18,7 +19,7 @@ import shutil
 import stat
 import zipfile
 
-from judgekit import ROWS, Suite, once
+from judgekit import ROWS, SUBNORMAL, Suite, once
 
 EXPECTED = {
     "accepted": ("correct", 42),
@@ -47,6 +48,17 @@ def judge_every_row(suite, validator, version, label):
                     once(message) and "---------- output validator" not in message, repr(message))
 
 
+def judge_subnormal(suite, validator, label):
+    """Values below the smallest normal one, by DOMjudge HEAD: each verdict and exact message."""
+    for name, output, answer, accepted, message in SUBNORMAL:
+        row = suite.row(name, output, answer)
+        result = suite.runner("domjudge/run", validator, row.input, row.answer, row.output,
+                              "--head")
+        suite.expect(f"DOMjudge head, {label}: {name}", result, {
+            "result": "correct" if accepted else "wrong-answer",
+            "validator_exitcode": 42 if accepted else 43, "judgemessage": message + "\n"})
+
+
 def import_and_judge(suite, option, label, validation):
     """The zip, its files and modes as the zip holds them, imported by DOMjudge HEAD; then its
     validator, built by DOMjudge, on every situation, both versions."""
@@ -67,6 +79,7 @@ def import_and_judge(suite, option, label, validation):
                       {"filename": "checker-package.cpp", "is_executable": False}]}):
         for version in ["head", "9.0"]:
             judge_every_row(suite, imported["dir"], version, label)
+        judge_subnormal(suite, imported["dir"], label)
 
 
 def main():

@@ -2,6 +2,7 @@
 check log read and the comment made as run_one_test does), through judgekit's ejudge/check.
 
 - checker-ejudge on every judging situation (use_corr = 1), the message once in the check log;
+  values below the smallest normal one, with their verdicts and exact messages;
 - the argument lists of use_info and use_tgz beside use_corr;
 - use_tgz without use_corr, which puts the test's directory where the answer belongs: a failure
   of the check naming use_corr (for checker-testlib in testlib mode too), never a verdict
@@ -14,7 +15,8 @@ check log read and the comment made as run_one_test does), through judgekit's ej
 - the ten-digit maximum score (2147483647), printed as ejudge reads it;
 - single/checker-testlib.cpp built as ejudge's generated Makefile builds a Polygon package's
   checker (`${CXX} -DEJUDGE ${CXXLIBCHECKERFLAGS} check.cpp -ocheck`), which must then be
-  checker-ejudge: the same results on every situation.
+  checker-ejudge: the same results on every situation, and the subnormal values' verdicts and
+  messages.
 """
 
 import os
@@ -22,7 +24,7 @@ import re
 import shutil
 import subprocess
 
-from judgekit import ROWS, Suite, once, read, write
+from judgekit import ROWS, SUBNORMAL, Suite, once, read, write
 
 STATUS = {
     "accepted": "OK",
@@ -58,6 +60,7 @@ def main():
             if suite.expect(title, result, expected):
                 suite.check(f"{title}: the message once in the check log", once(result["log"]),
                             repr(result["log"]))
+    check_subnormal(suite, checker, "checker-ejudge")
 
     for name in ["accepted", "wrong answer"]:
         for options in [["--use-info"], ["--use-tgz"], ["--use-info", "--use-tgz"]]:
@@ -167,11 +170,20 @@ def check_polygon_build(suite, checker):
                 same = own is not None and all(scratchless(result[f]) == scratchless(own[f])
                                                for f in fields)
                 suite.check(f"{title}: as checker-ejudge", same, f"{result}\nchecker-ejudge: {own}")
+    check_subnormal(suite, binary, "check.cpp with -DEJUDGE")
     result = check(suite, binary, suite.row("zero", b"0\n", b"0\n"), "--use-corr", "0")
     if suite.expect("ejudge without use_corr, check.cpp with -DEJUDGE: the usage failure", result,
                     {"status": "CF"}):
         suite.check("ejudge without use_corr, check.cpp with -DEJUDGE: the log names use_corr = 1",
                     "use_corr = 1" in result["log"], repr(result["log"]))
+
+
+def check_subnormal(suite, checker, label):
+    """Values below the smallest normal one: the verdict, and the exact message in the log."""
+    for name, output, answer, accepted, message in SUBNORMAL:
+        result = check(suite, checker, suite.row(name, output, answer))
+        suite.expect(f"ejudge, {label}: {name}", result,
+                     {"status": "OK" if accepted else "WA", "log": message + "\n"})
 
 
 def scratchless(value):

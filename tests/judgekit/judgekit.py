@@ -15,6 +15,9 @@ import shutil
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "builds"))
+import rows as fixed_rows  # noqa: E402  (tests/builds/rows.py, the rows every build must give)
+
 SKIP = 77
 
 # The judging situations: output and answer as bytes (None: no output file at all), on one input.
@@ -28,6 +31,14 @@ ROWS = {
     "missing output": (None, b"12.5\n"),
     "failure of the check": (b"12.5\n", b"1" * 300 + b"\n"),
 }
+
+# Values below the smallest normal 80-bit number, which a build of the single-file sources that
+# keeps values in x87 registers across a change of the x87 state misjudges: (name, output, answer,
+# accepted, the jury's message as judgemessage.txt and ejudge's log hold it, without its line
+# feed), the output parsed first.
+SUBNORMAL = [(f"subnormal: {output} against {answer}", output.encode() + b"\n",
+              answer.encode() + b"\n", verdict == fixed_rows.OK, message)
+             for output, answer, verdict, message in fixed_rows.SUBNORMAL]
 
 
 class Row:
