@@ -45,21 +45,15 @@ declare -A floor_arguments=(
   [ejudge]="--ejudge,$in,$out,$ans"
   [pc2]="--pc2,$in,$out,$ans,$dir/p0"
 )
+# The executables' own calls, each writing its report to a file numbered `@`: 1 for this build's,
+# 2 for BEFORE's.
 declare -A arguments=(
-  [native]="$in,$out,$ans,$dir/r1"
-  [package]="$in,$ans,$dir/feedback1"
-  [testlib]="$in,$out,$ans,$dir/t1"
+  [native]="$in,$out,$ans,$dir/r@"
+  [package]="$in,$ans,$dir/feedback@"
+  [testlib]="$in,$out,$ans,$dir/t@"
   [cms]="$in,$ans,$out"
   [ejudge]="$in,$out,$ans"
-  [pc2]="$in,$out,$ans,$dir/p1,-pc2"
-)
-declare -A before_arguments=(
-  [native]="$in,$out,$ans,$dir/r2"
-  [package]="$in,$ans,$dir/feedback2"
-  [testlib]="$in,$out,$ans,$dir/t2"
-  [cms]="$in,$ans,$out"
-  [ejudge]="$in,$out,$ans"
-  [pc2]="$in,$out,$ans,$dir/p2,-pc2"
+  [pc2]="$in,$out,$ans,$dir/p@,-pc2"
 )
 declare -A output_on_stdin=([package]=1)
 
@@ -76,12 +70,12 @@ while read -r convention program; do
   stdin=()
   if [[ -v output_on_stdin[$convention] ]]; then stdin=(--stdin "$out"); fi
   commands+=("${stdin[@]}" "$name=$floor,${floor_arguments[$convention]}"
-             "${stdin[@]}" --baseline "$name" "$program=$bin/$program,${arguments[$convention]}"
+             "${stdin[@]}" --baseline "$name" "$program=$bin/$program,${arguments[$convention]//@/1}"
              "${stdin[@]}" --baseline "$program"
-             "$program-single=$bin/$program-single,${arguments[$convention]}")
+             "$program-single=$bin/$program-single,${arguments[$convention]//@/1}")
   if [[ -n "${BEFORE:-}" ]]; then
     commands+=("${stdin[@]}" --baseline "$name"
-               "$program-before=$BEFORE/$program,${before_arguments[$convention]}")
+               "$program-before=$BEFORE/$program,${arguments[$convention]//@/2}")
   fi
 done <build/bench/programs.txt
 
