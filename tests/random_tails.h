@@ -28,7 +28,7 @@ inline void ModelPass(const std::string& bytes, std::size_t from, std::size_t to
 
 class RandomTails {
  public:
-  explicit RandomTails(std::uint64_t seed) : random_(seed) {}
+  explicit RandomTails(std::uint64_t start) : random_(start) {}
 
   // Blanks, tabs, CR and LF (or CR and LF alone), then "x": half of them of a length within 3 of
   // a 16-byte step's, a 64-byte block's or a 64 KiB buffer's multiple, the rest below 200.

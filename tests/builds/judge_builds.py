@@ -2,7 +2,7 @@
 single-file sources) on the fixed rows and, byte for byte, against the CMake build on the seeded
 pairs.
 
-    judge_builds.py record --reference DIR --pairs N --seed S --out FILE
+    judge_builds.py record --reference DIR --pairs N --start S --out FILE
         runs the CMake build's executables (in DIR) on the pairs and records every outcome;
     judge_builds.py check --build DIR --record FILE [--name NAME] [--pairs N] [--jobs J]
                           [--runner PROGRAM] [--suffix .exe] [--only CONVENTION]
@@ -56,12 +56,12 @@ def in_parallel(jobs, scratch, items, work):
 
 def record(options):
     reference = calls.Build(options.reference)
-    generated = pairs.pairs(options.seed, options.pairs)
+    generated = pairs.pairs(options.start, options.pairs)
     seen = in_parallel(options.jobs, options.scratch, generated,
                        lambda workdir, pair: outcomes(reference, workdir, *pair, DIFFERENTIAL))
     with open(options.out, "wb") as file:
-        pickle.dump({"seed": options.seed, "pairs": list(zip(generated, seen))}, file)
-    print(f"recorded the CMake build's outcomes of {len(generated)} pairs (seed {options.seed})")
+        pickle.dump({"start": options.start, "pairs": list(zip(generated, seen))}, file)
+    print(f"recorded the CMake build's outcomes of {len(generated)} pairs (start {options.start})")
     return 0
 
 
@@ -99,8 +99,8 @@ def check(options):
     for failure in failures[:SHOWN]:
         print(f"{options.name}: {failure}")
     print(f"{options.name}: {len(failed_rows)} of {len(rows.ROWS)} rows not as written; "
-          f"{differing} of {len(chosen)} pairs differ from the CMake build (seed "
-          f"{recorded['seed']}, {len(differential)} calls each)" +
+          f"{differing} of {len(chosen)} pairs differ from the CMake build (start "
+          f"{recorded['start']}, {len(differential)} calls each)" +
           (f"; {build.restarts} calls through the runner made again, having left nothing"
            if build.runner else ""))
     return 1 if failures else 0
@@ -112,7 +112,7 @@ def main():
     first = commands.add_parser("record")
     first.add_argument("--reference", required=True)
     first.add_argument("--pairs", type=int, required=True)
-    first.add_argument("--seed", type=int, required=True)
+    first.add_argument("--start", type=int, required=True)
     first.add_argument("--out", required=True)
     second = commands.add_parser("check")
     second.add_argument("--build", required=True)

@@ -1,7 +1,7 @@
 """A seeded generator of output and answer files heavy on the edges of the 80-bit range and of the
 number syntax: subnormal values and the smallest normal ones, the largest, exponents at +-4998 and
 in hexadecimal, mantissas of 19 and more digits, blanks, CR LF, more output, the phrase in code
-page 866. The same seed gives the same pairs on every machine.
+page 866. The same start gives the same pairs on every machine.
 """
 
 import random
@@ -134,6 +134,6 @@ def pair(rng):
     return output + ending(rng), answer + rng.choice([b"\n", b"\r\n", b"", b"\n2\n"])
 
 
-def pairs(seed, count):
-    rng = random.Random(seed)
+def pairs(start, count):
+    rng = random.Random(start)
     return [pair(rng) for _ in range(count)]
