@@ -93,7 +93,7 @@ bool ReadInvocation(const CommandLine& line, JudgedFileNames* files) {
   return true;
 }
 
-int DeliverVerdict(const Verdict& verdict) {
+int DeliverVerdict(const Verdict& verdict, const JudgedFiles& /*judged*/) {
   ReportText shown;
   AppendJuryMessage(verdict, true, " ", &shown);
   const bool whole = FittingBytes(shown.Data(), shown.Length(), kShownBytes) == shown.Length();

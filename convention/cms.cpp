@@ -50,7 +50,7 @@ bool ReadInvocation(const CommandLine& line, JudgedFileNames* files) {
   return true;
 }
 
-int DeliverVerdict(const Verdict& verdict) {
+int DeliverVerdict(const Verdict& verdict, const JudgedFiles& /*judged*/) {
   const bool accepted = verdict.kind == VerdictKind::Accepted;
   ReportText jury;
   AppendJuryMessage(verdict, true, kAdminLine, &jury);

@@ -69,7 +69,7 @@ bool ReadInvocation(const CommandLine& line, JudgedFileNames* files) {
   return true;
 }
 
-int DeliverVerdict(const Verdict& verdict) {
+int DeliverVerdict(const Verdict& verdict, const JudgedFiles& /*judged*/) {
   ReportOnStandardError(verdict);
   if (settings.scoringChecker) {
     ShortString score = Score(verdict, settings.maximumScore);

@@ -72,7 +72,7 @@ ShortString ResultComment(const Verdict& verdict) {
 }
 
 // Three keyed lines, each ended by CR LF, written in one piece.
-bool WriteResultFile(const char* path, const Verdict& verdict) {
+bool WriteResultFile(const char* path, const Verdict& verdict, const JudgedFiles& judged) {
   ReportText text;
   auto line = [&](const char* key, const ShortString& value) {
     text.Append(key);
@@ -83,7 +83,7 @@ bool WriteResultFile(const char* path, const Verdict& verdict) {
   line(".Result Description = ", verdict.description);
   line(".Check Comments = ", ResultComment(verdict));
   ReportFailure failure;
-  return WriteReport(path, text, Links::Followed, &failure);
+  return WriteReport(path, text, judged, Links::Followed, &failure);
 }
 
 }  // namespace
@@ -95,12 +95,12 @@ bool ReadInvocation(const CommandLine& line, JudgedFileNames* files) {
   return true;
 }
 
-int DeliverVerdict(const Verdict& verdict) {
+int DeliverVerdict(const Verdict& verdict, const JudgedFiles& judged) {
   if (verdict.IsFailure() || !HasResultFile(resultFile)) {
     Show(verdict);
     return static_cast<unsigned char>(verdict.number);
   }
-  if (WriteResultFile(resultFile, verdict)) return 0;
+  if (WriteResultFile(resultFile, verdict, judged)) return 0;
   Show(FailureVerdict(messages::kCannotWriteResult + ShortString(resultFile), {}));
   return ResultFailure;
 }

@@ -67,23 +67,24 @@ Settings settings;
 // Writes the text to the file of that name in the feedback directory, refusing a link there;
 // false, with the verdict and why on standard error (which the judge appends to
 // judgemessage.txt), where it cannot.
-bool WriteFeedback(const char* name, const ReportText& text, const Verdict& verdict) {
+bool WriteFeedback(const char* name, const ReportText& text, const Verdict& verdict,
+                   const JudgedFiles& judged) {
   static char path[8192];
   const char* directory = settings.feedbackDirectory;
   const bool named = FeedbackPath(directory, name, path);
   ReportFailure failure;
-  if (named && WriteReport(path, text, Links::Refused, &failure)) return true;
+  if (named && WriteReport(path, text, judged, Links::Refused, &failure)) return true;
   ReportOnStandardError(verdict);
   ReportOnStandardError(named ? CannotWriteReport(path, failure) : CannotNameReport(directory));
   return false;
 }
 
 // The jury's message as judgemessage.txt holds it.
-bool WriteJudgeMessage(const Verdict& verdict) {
+bool WriteJudgeMessage(const Verdict& verdict, const JudgedFiles& judged) {
   ReportText message;
   AppendJuryMessage(verdict, true, "\n", &message);
   message.Append('\n');
-  return WriteFeedback(kJudgeMessage, message, verdict);
+  return WriteFeedback(kJudgeMessage, message, verdict, judged);
 }
 
 // The message as PC^2 keeps judgementdetails.txt: its lines joined, so the lines (each but the
@@ -98,12 +99,13 @@ void AppendDetails(const Verdict& verdict, ReportText* text) {
 // others. A failure of the check where the contest's contact-staff name is unknown (a setting
 // not understood, a reject.ini that cannot be read, or has none) takes PC^2's default name: any
 // other exit status would be PC^2's run-time error, blaming the team.
-int DeliverToPc2(const Verdict& verdict) {
+int DeliverToPc2(const Verdict& verdict, const JudgedFiles& judged) {
   Pc2Names names;
   const Verdict reported = Pc2Verdict(settings.pc2, verdict, &names);
   ReportText details;
   AppendDetails(reported, &details);
-  if (!WriteJudgeMessage(reported) || !WriteFeedback(kJudgementDetails, details, reported)) {
+  if (!WriteJudgeMessage(reported, judged) ||
+      !WriteFeedback(kJudgementDetails, details, reported, judged)) {
     return kJudgeError;
   }
   std::string_view name = Pc2JudgementText(names, reported);
@@ -114,7 +116,7 @@ int DeliverToPc2(const Verdict& verdict) {
   ReportText judgement;
   AppendAsPc2ReadIt(name, &judgement);
   judgement.Append('\n');
-  if (!WriteFeedback(kJudgement, judgement, reported)) return kJudgeError;
+  if (!WriteFeedback(kJudgement, judgement, reported, judged)) return kJudgeError;
   return reported.kind == VerdictKind::Accepted ? kAccepted : kRejected;
 }
 
@@ -128,13 +130,13 @@ bool ReadInvocation(const CommandLine& line, JudgedFileNames* files) {
   return true;
 }
 
-int DeliverVerdict(const Verdict& verdict) {
+int DeliverVerdict(const Verdict& verdict, const JudgedFiles& judged) {
   if (settings.feedbackDirectory == nullptr) {  // the usage failure: no directory named
     ReportOnStandardError(verdict);
     return kJudgeError;
   }
-  if (settings.pc2.given) return DeliverToPc2(verdict);
-  if (!WriteJudgeMessage(verdict)) return kJudgeError;
+  if (settings.pc2.given) return DeliverToPc2(verdict, judged);
+  if (!WriteJudgeMessage(verdict, judged)) return kJudgeError;
   switch (verdict.kind) {
     case VerdictKind::Accepted:
       return kAccepted;

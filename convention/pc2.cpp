@@ -145,7 +145,7 @@ bool ReadInvocation(const CommandLine& line, JudgedFileNames* files) {
   return true;
 }
 
-int DeliverVerdict(const Verdict& verdict) {
+int DeliverVerdict(const Verdict& verdict, const JudgedFiles& judged) {
   const char* resultFile = settings.resultFile;
   if (!HasResultFile(resultFile)) {  // the usage failure: no result file
     ReportOnStandardError(verdict);
@@ -156,7 +156,7 @@ int DeliverVerdict(const Verdict& verdict) {
   ReportText text;
   BuildResult(resultFile, reported, names, &text);
   ReportFailure failure;
-  if (!WriteReport(resultFile, text, Links::Followed, &failure)) {
+  if (!WriteReport(resultFile, text, judged, Links::Followed, &failure)) {
     ReportOnStandardError(reported);
     ReportOnStandardError(CannotWriteReport(resultFile, failure));
     return kNotWritten;

@@ -128,14 +128,14 @@ void AppendXml(const Verdict& verdict, ReportText* text) {
   text->Append("</result>\n");
 }
 
-bool WriteTheReport(const Verdict& verdict, ReportFailure* failure) {
+bool WriteTheReport(const Verdict& verdict, const JudgedFiles& judged, ReportFailure* failure) {
   ReportText text;
   if (settings.xmlReport) {
     AppendXml(verdict, &text);
   } else {
     AppendMessage(verdict, &text);
   }
-  return WriteReport(settings.report, text, Links::Followed, failure);
+  return WriteReport(settings.report, text, judged, Links::Followed, failure);
 }
 
 // The outcome's word, a blank and the message, on standard error, and with `onStandardOutput` on
@@ -203,11 +203,11 @@ bool ReadInvocation(const CommandLine& line, JudgedFileNames* files) {
   return true;
 }
 
-int DeliverVerdict(const Verdict& verdict) {
+int DeliverVerdict(const Verdict& verdict, const JudgedFiles& judged) {
   ReportFailure failure;
   if (!HasResultFile(settings.report)) {
     ReportOutcome(verdict, settings.failureOnStandardOutput && verdict.IsFailure());
-  } else if (WriteTheReport(verdict, &failure)) {
+  } else if (WriteTheReport(verdict, judged, &failure)) {
     WriteStandardError(kSeeReport, sizeof kSeeReport - 1);
   } else {
     if (verdict.IsFailure()) ReportOutcome(verdict);  // the first cause first

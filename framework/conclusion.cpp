@@ -13,12 +13,12 @@ void Conclude(const ShortString& comment, ResultNumber n) {
 }
 
 void Conclude(const ShortString& comment, ResultNumber n, const Reason& reason) {
-  Terminate(DeliverVerdict(DecideVerdict(comment, n, reason)));
+  // No judged file is named yet, nor any report file that could be one.
+  Terminate(DeliverVerdict(DecideVerdict(comment, n, reason), JudgedFiles{}));
 }
 
 void EndJudging(Judging* judging) {
-  KeepJudgedFiles(judging->Files());
-  const int status = DeliverVerdict(judging->Outcome());
+  const int status = DeliverVerdict(judging->Outcome(), judging->Files());
   judging->Close();
   Terminate(status);
 }

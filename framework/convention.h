@@ -4,6 +4,7 @@
 // says to itself.
 #pragma once
 
+#include "framework/report.h"
 #include "framework/verdict.h"
 #include "platform/process.h"
 
@@ -26,7 +27,8 @@ bool ReadInvocation(const CommandLine& line, JudgedFileNames* files);
 // The parameters the usage message shows after the program's name.
 extern const char kUsageParameters[];
 
-// Delivers the verdict the way the judging system hears it and returns the exit status.
-int DeliverVerdict(const Verdict& verdict);
+// Delivers the verdict the way the judging system hears it and returns the exit status; no report
+// file it writes may replace one of the `judged` files.
+int DeliverVerdict(const Verdict& verdict, const JudgedFiles& judged);
 
 }  // namespace checker

@@ -19,7 +19,9 @@ class Judging {
   JudgeStream answer;
 
   // Opens the input, output and answer files in that order (a null output is standard input),
-  // with no verdict decided; a verdict decided on the way leaves the rest unopened.
+  // with no verdict decided; a verdict decided on the way leaves the rest unopened. Each named
+  // file is identified by its name first, so that the report files spare all three whatever
+  // verdict comes first.
   void Open(const char* inputName, const char* outputName, const char* answerName);
   // Closes the files that are open.
   void Close();
@@ -34,11 +36,15 @@ class Judging {
   bool Decided() const { return verdict_.has_value(); }
   // The verdict decided; only once Decided().
   const Verdict& Outcome() const { return *verdict_; }
-  // The three files as the system identified them, for the report files that must never
-  // replace one of them.
+  // The judged files as the system identified them, by name and as opened, for the report files
+  // that must never replace one of them.
   JudgedFiles Files() const;
 
  private:
+  // The input, output and answer as named (a null output is standard input), and as their names
+  // denoted them before any was opened.
+  const char* names_[3] = {};
+  FileIdentity named_[3];
   // Empty until decided, so that a judging with static storage needs no code to initialise it.
   std::optional<Verdict> verdict_;
 };

@@ -1,21 +1,11 @@
 // Report texts and report files.
 #include "framework/report.h"
 
+#include <cstring>
+
 #include "platform/report_file.h"
 
 namespace checker {
-
-namespace {
-
-// The judged files of the run: the one fact of the run the report writer keeps, since every
-// report of the run must spare them.
-JudgedFiles judgedFiles;
-
-}  // namespace
-
-void KeepJudgedFiles(const JudgedFiles& judged) {
-  judgedFiles = judged;
-}
 
 void ReportText::Append(const char* bytes, std::size_t count) {
   if (full_ || count > kCapacity - length_) {
@@ -26,9 +16,17 @@ void ReportText::Append(const char* bytes, std::size_t count) {
   length_ += count;
 }
 
-bool WriteReport(const char* path, const ReportText& text, Links links, ReportFailure* failure) {
-  return WriteReportFile(path, text.Data(), text.Length(), judgedFiles.identities, 3, links,
-                         failure);
+bool WriteReport(const char* path, const ReportText& text, const JudgedFiles& judged, Links links,
+                 ReportFailure* failure) {
+  for (const char* name : judged.names) {
+    if (name != nullptr && std::strcmp(name, path) == 0) {
+      *failure = {};
+      failure->judgedFile = true;
+      return false;
+    }
+  }
+  return WriteReportFile(path, text.Data(), text.Length(), judged.identities, JudgedFiles::kCount,
+                         links, failure);
 }
 
 }  // namespace checker

@@ -40,19 +40,21 @@ inline bool HasResultFile(const char* name) {
   return name != nullptr && name[0] != '\0';
 }
 
-// The three judged files as the system knows them (input, output, answer), for the report files
-// that must never replace one of them however they are named.
+// The judged files of a run as the system knows them, for the report files that must never replace
+// one of them however they are named: each named file (input, output, answer) as its name
+// denoted it before any was opened, and each file as it was opened (standard input among them).
+// A named file that does not exist has no identity, and is known by its name alone: a report
+// of that very name is refused too, so that none takes a judged file's place.
 struct JudgedFiles {
-  FileIdentity identities[3];
+  static constexpr std::size_t kCount = 6;
+  FileIdentity identities[kCount];
+  const char* names[3] = {};
 };
 
-// Names the judged files of the run to the report writer, before the verdict is delivered; until
-// then it knows none (no file is open before start-up has read the command line).
-void KeepJudgedFiles(const JudgedFiles& judged);
-
-// Creates or replaces the file at `path` with the text, unless it is one of the three judged
-// files however it is named (those KeepJudgedFiles named), a FIFO no one reads or a link `links`
-// refuses; false when refused or not written whole, with why in `failure`.
-bool WriteReport(const char* path, const ReportText& text, Links links, ReportFailure* failure);
+// Creates or replaces the file at `path` with the text, unless it is one of the `judged` files
+// however it is named, a FIFO no one reads or a link `links` refuses; false when refused or not
+// written whole, with why in `failure`.
+bool WriteReport(const char* path, const ReportText& text, const JudgedFiles& judged, Links links,
+                 ReportFailure* failure);
 
 }  // namespace checker

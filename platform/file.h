@@ -44,6 +44,11 @@ std::ptrdiff_t ReadBytes(FileHandle file, unsigned char* bytes, std::size_t capa
 // may (a delayed write error, a quota): the report files are closed here too.
 bool CloseFile(FileHandle file);
 
+// Which file the name denotes, through symbolic links, without opening it; unknown where the name
+// leads nowhere or the system would not say. Taken for a judged file before any is opened, so that
+// no report written later replaces one, whatever ends the run first.
+FileIdentity IdentifyFile(const char* path);
+
 // Whether the name denotes a directory (through symbolic links); false for anything else, and
 // where the system cannot tell.
 bool IsDirectory(const char* path);

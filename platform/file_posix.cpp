@@ -81,6 +81,12 @@ bool CloseFile(FileHandle file) {
   return close(DescriptorOf(file)) == 0;
 }
 
+FileIdentity IdentifyFile(const char* path) {
+  struct stat status {};
+  if (stat(path, &status) != 0) return {};
+  return FactsOf(status).identity;
+}
+
 bool IsDirectory(const char* path) {
   struct stat status {};
   return stat(path, &status) == 0 && S_ISDIR(status.st_mode);

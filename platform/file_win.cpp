@@ -86,6 +86,22 @@ bool CloseFile(FileHandle file) {
   return CloseHandle(HandleOf(file)) != 0;
 }
 
+FileIdentity IdentifyFile(const char* path) {
+  // No access asked for: the handle serves to identify the file, a directory included.
+  HANDLE handle = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return {};
+  FileIdentity identity;
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (GetFileInformationByHandle(handle, &information) != 0) {
+    identity.volume = information.dwVolumeSerialNumber;
+    identity.index = (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow;
+    identity.known = true;
+  }
+  CloseHandle(handle);
+  return identity;
+}
+
 bool IsDirectory(const char* path) {
   const DWORD attributes = GetFileAttributesA(path);
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;

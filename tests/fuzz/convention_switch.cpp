@@ -8,7 +8,7 @@ namespace checker {
 
 #define CHECKER_RENAMED_CONVENTION(name)                                      \
   bool name##ReadInvocation(const CommandLine& line, JudgedFileNames* files); \
-  int name##DeliverVerdict(const Verdict& verdict);
+  int name##DeliverVerdict(const Verdict& verdict, const JudgedFiles& judged);
 CHECKER_RENAMED_CONVENTION(Package)
 CHECKER_RENAMED_CONVENTION(Testlib)
 CHECKER_RENAMED_CONVENTION(Cms)
@@ -45,22 +45,22 @@ bool ReadInvocation(const CommandLine& line, JudgedFileNames* files) {
   return EjudgeReadInvocation(line, files);
 }
 
-int DeliverVerdict(const Verdict& verdict) {
+int DeliverVerdict(const Verdict& verdict, const JudgedFiles& judged) {
   switch (selected) {
     case JudgeConvention::Package:
-      return PackageDeliverVerdict(verdict);
+      return PackageDeliverVerdict(verdict, judged);
     case JudgeConvention::Testlib:
-      return TestlibDeliverVerdict(verdict);
+      return TestlibDeliverVerdict(verdict, judged);
     case JudgeConvention::Cms:
-      return CmsDeliverVerdict(verdict);
+      return CmsDeliverVerdict(verdict, judged);
     case JudgeConvention::Pc2:
-      return Pc2DeliverVerdict(verdict);
+      return Pc2DeliverVerdict(verdict, judged);
     case JudgeConvention::Boca:
-      return BocaDeliverVerdict(verdict);
+      return BocaDeliverVerdict(verdict, judged);
     case JudgeConvention::Ejudge:
       break;
   }
-  return EjudgeDeliverVerdict(verdict);
+  return EjudgeDeliverVerdict(verdict, judged);
 }
 
 }  // namespace checker
