@@ -99,16 +99,13 @@ void AddDifference(Reason* reason, Extended difference) {
 
 }  // namespace
 
-LinesRead CheckAnswer(Judging* judging) {
+Decision CheckAnswer(Judging* judging) {
   JudgeStream& outputStream = judging->output;
   JudgeStream& answerStream = judging->answer;
-  LinesRead lines;
-  lines.output = outputStream.ReadLine();
+  const ShortString outputLine = outputStream.ReadLine();
   // Nothing of the answer after its first line counts: its line end is left unread, so the block
   // that holds it is the last one read.
-  lines.answer = answerStream.ReadToken(CharSet{}, LineEndSet);
-  const ShortString& outputLine = lines.output;
-  const ShortString& answerLine = lines.answer;
+  const ShortString answerLine = answerStream.ReadToken(CharSet{}, LineEndSet);
   const ShortString phrase = messages::kImpossiblePhrase;
   const ShortString quotedPhrase = ShortString("\"") + phrase + "\"";
 
@@ -117,8 +114,7 @@ LinesRead CheckAnswer(Judging* judging) {
     if (outputLine.Find(phrase) != 0) {
       reason.Add("found ");
       AddPhrase(&reason, phrase);
-      judging->Conclude("", ResultOk, reason);
-      return lines;
+      return CheckDecision("", ResultOk, reason);
     }
     reason.Add("expected ");
     AddPhrase(&reason, phrase);
@@ -131,22 +127,21 @@ LinesRead CheckAnswer(Judging* judging) {
       reason.AddQuotedLine(outputLine);
       AddUtf8PhraseNote(&reason, outputLine);
     }
-    judging->Conclude(messages::kAnswerInstead + quotedPhrase, ResultWrongAnswer, reason);
-    return lines;
+    return CheckDecision(messages::kAnswerInstead + quotedPhrase, ResultWrongAnswer, reason);
   }
   if (outputLine.Find(phrase) != 0) {
     reason.Add("expected ");
     AddSide(&reason, answerLine, ReadNumber(answerLine), answerStream);
     reason.Add(", found ");
     AddPhrase(&reason, phrase);
-    judging->Conclude(quotedPhrase + messages::kInsteadOfAnswer, ResultWrongAnswer, reason);
-    return lines;
+    return CheckDecision(quotedPhrase + messages::kInsteadOfAnswer, ResultWrongAnswer, reason);
   }
 
   const NumberRead found = ReadNumber(outputLine);
   const NumberRead expected = ReadNumber(answerLine);
   Extended difference;
   const bool accepted = WithinTolerance(found.value, expected.value, &difference);
+  const Measure measure{expected.value, found.value, difference, Tolerance};
   reason.Add("expected ");
   AddSide(&reason, answerLine, expected, answerStream);
   reason.Add(", found ");
@@ -154,16 +149,14 @@ LinesRead CheckAnswer(Judging* judging) {
   if (accepted) {
     reason.Add(", difference ");
     reason.AddValue(difference);
-    judging->Conclude("", ResultOk, reason);
-    return lines;
+    return CheckDecision("", ResultOk, reason, measure);
   }
   reason.EndLine();
   reason.Add("difference ");
   AddDifference(&reason, difference);
   reason.Add(" is not below the tolerance ");
   reason.AddValue(Tolerance);
-  judging->Conclude(messages::kWrongNumber, ResultWrongAnswer, reason);
-  return lines;
+  return CheckDecision(messages::kWrongNumber, ResultWrongAnswer, reason, measure);
 }
 
 }  // namespace checker

@@ -10,14 +10,8 @@ namespace checker {
 // 0.001 as the nearest extended value: a difference must be below it.
 constexpr Extended Tolerance = Extended::FromBits(0x3FF5, 0x83126E978D4FDF3B);
 
-// The first lines the check read, of the output and of the answer.
-struct LinesRead {
-  ShortString output;
-  ShortString answer;
-};
-
 // Reads the first lines of the output and the answer of `judging`, whose files are open, and
-// decides its verdict; returns the lines, for a caller that measures them too.
-LinesRead CheckAnswer(Judging* judging);
+// returns what it decided: the verdict and, where it compared two numbers, their measure.
+Decision CheckAnswer(Judging* judging);
 
 }  // namespace checker

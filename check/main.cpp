@@ -1,5 +1,5 @@
-// The checker's entry point: start-up opens the judged files, the answer check decides the
-// verdict unless start-up did, and the calling convention delivers it.
+// The checker's entry point: start-up opens the judged files, the answer check decides unless a
+// fault met in opening them did, and the calling convention delivers the verdict.
 #include "check/answer_check.h"
 #include "framework/conclusion.h"
 #include "framework/startup.h"
@@ -10,6 +10,6 @@ int main(int argc, char** argv) {
   // writes none of them.
   static checker::Judging judging;
   checker::StartJudging(argc, argv, &judging);
-  if (!judging.Decided()) checker::CheckAnswer(&judging);
-  checker::EndJudging(&judging);
+  if (!judging.Decided()) judging.Decide(checker::CheckAnswer(&judging));
+  checker::EndRun(&judging);
 }

@@ -18,6 +18,7 @@ set(CHECKER_PORTABLE_SOURCES
   framework/judging.cpp
   framework/startup.cpp
   framework/verdict.cpp
+  framework/decision.cpp
   framework/conclusion.cpp
   framework/report.cpp
   framework/decimal.cpp

@@ -17,7 +17,7 @@ void RefuseDirectoryAsAnswer(const char* answer) {
   Reason reason;
   reason.Add("the problem needs use_corr = 1: the correct answer is the directory ");
   reason.AddName(answer);
-  Conclude(ShortString("use_corr = 1: ") + answer, ResultFailure, reason);
+  EndRunWith(FailureVerdict(ShortString("use_corr = 1: ") + answer, reason));
 }
 
 }  // namespace checker

@@ -6,19 +6,14 @@
 
 namespace checker {
 
-void Conclude(const ShortString& comment, ResultNumber n) {
-  Reason reason;
-  reason.AddCodePage866(comment);
-  Conclude(comment, n, reason);
-}
-
-void Conclude(const ShortString& comment, ResultNumber n, const Reason& reason) {
+void EndRunWith(const Verdict& verdict) {
   // No judged file is named yet, nor any report file that could be one.
-  Terminate(DeliverVerdict(DecideVerdict(comment, n, reason), JudgedFiles{}));
+  Terminate(DeliverVerdict(verdict, JudgedFiles{}));
 }
 
-void EndJudging(Judging* judging) {
-  const int status = DeliverVerdict(judging->Outcome(), judging->Files());
+void EndRun(Judging* judging) {
+  judging->CheckRestOfOutput();
+  const int status = DeliverVerdict(judging->Outcome().verdict, judging->Files());
   judging->Close();
   Terminate(status);
 }

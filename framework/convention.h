@@ -21,7 +21,7 @@ struct JudgedFileNames {
 // the convention's own settings are kept by the convention, set whole here and empty until then.
 // False when the command line is not one this convention accepts, which ends the run with the
 // usage failure. A command line the convention understands but cannot judge by (a directory
-// where a file belongs) ends the run there with a failure of the check of its own (Conclude).
+// where a file belongs) ends the run there with a failure of the check of its own (EndRunWith).
 bool ReadInvocation(const CommandLine& line, JudgedFileNames* files);
 
 // The parameters the usage message shows after the program's name.

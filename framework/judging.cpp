@@ -1,4 +1,5 @@
-// The judging of one test: the files opened in order and the first verdict kept.
+// The judging of one test: the files opened in order, the first fault kept before the check's
+// decision, and the rest of the output checked after it.
 #include "framework/judging.h"
 
 #include <algorithm>
@@ -7,16 +8,17 @@
 namespace checker {
 
 void Judging::Open(const char* inputName, const char* outputName, const char* answerName) {
-  verdict_.reset();
+  faults_.Reset();
+  decision_.reset();
   names_[0] = inputName;
   names_[1] = outputName;
   names_[2] = answerName;
   for (int i = 0; i < 3; ++i) {
     named_[i] = names_[i] != nullptr ? IdentifyFile(names_[i]) : FileIdentity{};
   }
-  input.Open(inputName, InputRole, this);
-  if (!Decided()) output.Open(outputName, OutputRole, this);
-  if (!Decided()) answer.Open(answerName, AnswerRole, this);
+  input.Open(inputName, InputRole, &faults_);
+  if (!Decided()) output.Open(outputName, OutputRole, &faults_);
+  if (!Decided()) answer.Open(answerName, AnswerRole, &faults_);
 }
 
 void Judging::Close() {
@@ -25,22 +27,28 @@ void Judging::Close() {
   answer.Close();
 }
 
-void Judging::Conclude(const ShortString& comment, ResultNumber n) {
-  Reason reason;
-  reason.AddCodePage866(comment);
-  Conclude(comment, n, reason);
+void Judging::Judge(Check check) {
+  if (!Decided()) Decide(check(this));
+  CheckRestOfOutput();
 }
 
-void Judging::Conclude(const ShortString& comment, ResultNumber n, const Reason& reason) {
-  if (Decided()) return;
-  // A read error in what is left of the output decides a failure of its own first.
-  const bool moreOutput = n == ResultOk && !output.AtEndAfterBlanks();
-  if (Decided()) return;
-  verdict_ =
-      moreOutput ? MoreOutputVerdict(output.MoreOutputReason()) : DecideVerdict(comment, n, reason);
-  input.SetEndState(true);
-  output.SetEndState(true);
-  answer.SetEndState(true);
+void Judging::Decide(const Decision& decision) {
+  if (!decision_.has_value()) decision_ = decision;
+}
+
+void Judging::CheckRestOfOutput() {
+  if (faults_.Met() || !decision_.has_value()) return;
+  if (decision_->verdict.kind != VerdictKind::Accepted) return;
+  // A read error in what is left of the output is a fault, which comes first.
+  if (output.AtEndAfterBlanks() || faults_.Met()) return;
+  decision_->verdict = MoreOutputVerdict(output.MoreOutputReason());
+}
+
+Decision Judging::Outcome() const {
+  if (!faults_.Met()) return *decision_;
+  Decision fault;
+  fault.verdict = faults_.First();
+  return fault;
 }
 
 JudgedFiles Judging::Files() const {

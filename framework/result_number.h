@@ -1,4 +1,4 @@
-// The verdict codes the answer check and the framework pass to Conclude.
+// The verdict codes a check and the framework decide a verdict with.
 #pragma once
 
 #include <cstdint>

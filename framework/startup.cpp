@@ -16,7 +16,7 @@ void StartJudging(int argc, char** argv, Judging* judging) {
     usage.Add("usage: ");
     usage.AddBareName(line.arguments[0]);  // the program as it was started, its directory kept
     usage.Add(kUsageParameters);
-    Conclude(messages::kUsage + ShortString(program) + kUsageParameters, ResultFailure, usage);
+    EndRunWith(FailureVerdict(messages::kUsage + ShortString(program) + kUsageParameters, usage));
   }
   judging->Open(files.input, files.output, files.answer);
 }

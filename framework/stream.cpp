@@ -3,7 +3,6 @@
 #include "framework/stream.h"
 
 #include "framework/byte_vector.h"
-#include "framework/judging.h"
 #include "framework/verdict_texts.h"
 #include "platform/bits.h"
 #include "platform/system_error.h"
@@ -106,8 +105,8 @@ bool ScannedMembers(const CharSet& set, unsigned char (&members)[kMaxScannedMemb
 
 }  // namespace
 
-void JudgeStream::Open(const char* name, StreamRole streamRole, Judging* judging) {
-  judging_ = judging;
+void JudgeStream::Open(const char* name, StreamRole streamRole, FaultRecord* faults) {
+  faults_ = faults;
   fileName = name != nullptr ? name : kStandardInputName;
   role = streamRole;
   sawEnd_ = false;
@@ -134,14 +133,14 @@ void JudgeStream::Open(const char* name, StreamRole streamRole, Judging* judging
     reason.Add("cannot open ");
     AddFile(&reason, true);
     reason.AddSystemReason(error);
-    judging_->Conclude(messages::kOpenError + ShortString(fileName), ResultFailure, reason);
+    faults_->Record(FailureVerdict(messages::kOpenError + ShortString(fileName), reason));
   } else if (role == OutputRole) {
     Reason reason;
     reason.Add("the output file ");
     reason.AddName(fileName);
     reason.Add(" does not exist");
-    judging_->Conclude(messages::kMissingFile + ShortString(fileName), ResultPresentationError,
-                       reason);
+    faults_->Record(DecideVerdict(messages::kMissingFile + ShortString(fileName),
+                                  ResultPresentationError, reason));
   }
 }
 
@@ -150,19 +149,11 @@ void JudgeStream::Close() {
   isOpen = false;
 }
 
-void JudgeStream::StreamFailure(const ShortString& m, ResultNumber n) const {
-  if (role == OutputRole) {
-    judging_->Conclude(m, n);
-  } else {
-    judging_->Conclude(m + " (" + fileName + ")", ResultFailure);
-  }
-}
-
 void JudgeStream::StreamFailure(const ShortString& m, ResultNumber n, const Reason& reason) const {
   if (role == OutputRole) {
-    judging_->Conclude(m, n, reason);
+    faults_->Record(DecideVerdict(m, n, reason));
   } else {
-    judging_->Conclude(m + " (" + fileName + ")", ResultFailure, reason);
+    faults_->Record(FailureVerdict(m + " (" + fileName + ")", reason));
   }
 }
 
@@ -340,6 +331,7 @@ ShortString JudgeStream::ReadToken(const CharSet& skip, const CharSet& stop) {
       AddFile(&reason, false);
       reason.Add(" is longer than 255 characters");
       StreamFailure(messages::kLineTooLong, ResultPresentationError, reason);
+      SetEndState(true);
       break;
     }
     token.Append(static_cast<char>(Advance()));

@@ -1,16 +1,17 @@
 // A judged file read as 8-bit characters with one character of lookahead. Reading never returns
-// an error: bad data decides the verdict of the stream's judging at once, by whose file it is,
-// and puts the stream at its end, so nothing more is read from it. A fault in the output is the
-// contestant's: it gives the verdict the operation names (a presentation error, mostly). A fault
-// in reading the input or the answer is the jury's: a failure of the check, the file's name
-// in parentheses after the message. A file of the three that exists but cannot be opened is a
-// failure of the check too, its name after the message without parentheses.
+// an error: bad data is recorded as the fault of the stream's judging at once, with the verdict
+// whose file it is gives, and puts the stream at its end, so nothing more is read from it. A fault
+// in the output is the contestant's: it gives the verdict the operation names (a presentation
+// error, mostly). A fault in reading the input or the answer is the jury's: a failure of the check,
+// the file's name in parentheses after the message. A file of the three that exists but cannot be
+// opened is a failure of the check too, its name after the message without parentheses.
 //
 // Bytes arrive exactly as stored (CR, LF, NUL and bytes of 128 and above unchanged); a byte 26
 // ends the file, and nothing after it is ever read.
 #pragma once
 
 #include "framework/char_set.h"
+#include "framework/fault_record.h"
 #include "framework/line_place.h"
 #include "framework/reason.h"
 #include "framework/result_number.h"
@@ -18,8 +19,6 @@
 #include "platform/file.h"
 
 namespace checker {
-
-class Judging;
 
 enum StreamRole : std::uint8_t { InputRole = 0, OutputRole = 1, AnswerRole = 2 };
 
@@ -29,19 +28,18 @@ constexpr unsigned char kEndOfFileByte = 26;
 
 class JudgeStream {
  public:
-  // Opens the named file, or standard input when `name` is null, for `judging`, and takes its
-  // first character as the lookahead. A missing output file decides a presentation error
+  // Opens the named file, or standard input when `name` is null, and takes its first character as
+  // the lookahead; its faults go to `faults`. A missing output file is a presentation error
   // ("Отсутствует файл" and the name); a missing input or answer file reads as empty. A file that
-  // exists but cannot be opened or measured decides a failure ("Ошибка открытия файла" and the
-  // name), whoever's it is.
-  void Open(const char* name, StreamRole streamRole, Judging* judging);
+  // exists but cannot be opened or measured is a failure ("Ошибка открытия файла" and the name),
+  // whoever's it is.
+  void Open(const char* name, StreamRole streamRole, FaultRecord* faults);
   // Closes the file if it is open; a stream never opened is left alone.
   void Close();
 
-  // Decides the verdict with message `m`: `n` for the output file, a failure naming the file for
-  // the input and answer files; the stream is at its end after it.
-  void StreamFailure(const ShortString& m, ResultNumber n) const;
-  // The same, with why in the jury's words.
+  // Records the fault with message `m` and why in the jury's words: the verdict `n` for the output
+  // file, a failure naming the file for the input and answer files. The caller puts the stream at
+  // its end.
   void StreamFailure(const ShortString& m, ResultNumber n, const Reason& reason) const;
 
   // Puts the lookahead at the end (kEndOfFileByte) or on a blank.
@@ -95,7 +93,7 @@ class JudgeStream {
   // The fault of reading at the end.
   void ReadPastEnd() const;
 
-  Judging* judging_ = nullptr;  // whose verdict a fault decides
+  FaultRecord* faults_ = nullptr;  // where a fault is recorded
 
   FileHandle file_;
   FileIdentity identity_;

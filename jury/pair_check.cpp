@@ -2,11 +2,9 @@
 // parser.
 #include "jury/pair_check.h"
 
-#include <cstdlib>
+#include <cmath>
 
 #include "check/answer_check.h"
-#include "check/answer_texts.h"
-#include "check/number_parser.h"
 #include "framework/decimal.h"
 #include "platform/code_page.h"
 
@@ -42,21 +40,28 @@ std::string Text(Extended x) {
   return std::string(text.Data(), text.Length());
 }
 
-// The numbers of both lines, their difference and its margin, computed as the check computes
-// them.
-void Measure(const ShortString& outputLine, const ShortString& answerLine, PairResult* result) {
-  const Extended found = ParseNumber(outputLine);
-  const Extended expected = ParseNumber(answerLine);
+// The value as a double, for a plot: from its bits, on every system's extended type.
+double Approximately(Extended x) {
+  const int biased = x.SignExponent() & 0x7FFF;
+  if (biased == 0x7FFF) return HUGE_VAL;
+  const double magnitude =
+      std::ldexp(static_cast<double>(x.Significand()), (biased == 0 ? 1 : biased) - 16383 - 63);
+  return (x.SignExponent() & 0x8000) != 0 ? -magnitude : magnitude;
+}
+
+// The check's measure as the rows show it, and its margin to the tolerance.
+void Show(const Measure& measure, PairResult* result) {
   SetExtendedMode();
-  const Extended difference = Abs(found - expected);
-  const Extended margin = Tolerance - difference;
-  const Extended hundredth = Tolerance / Extended::FromInteger(100);
+  const Extended margin = measure.tolerance - measure.difference;
+  const Extended hundredth = measure.tolerance / Extended::FromInteger(100);
   result->compared = true;
-  result->expected = Text(expected);
-  result->found = Text(found);
-  result->difference = Text(difference);
+  result->measure = measure;
+  result->marginValue = margin;
+  result->expected = Text(measure.expected);
+  result->found = Text(measure.found);
+  result->difference = Text(measure.difference);
   result->margin = Text(margin);
-  result->differenceValue = std::strtod(result->difference.c_str(), nullptr);
+  result->differenceValue = Approximately(measure.difference);
   result->boundary = hundredth > Abs(margin);
 }
 
@@ -78,23 +83,15 @@ const char* OutcomeName(Outcome outcome) {
 
 PairResult CheckPair(Judging* judging, const TestCase& test, const std::filesystem::path& output) {
   judging->Open(test.input.c_str(), output.c_str(), test.answer.c_str());
-  LinesRead lines;
-  const bool read = !judging->Decided();
-  if (read) lines = CheckAnswer(judging);
+  judging->Judge(CheckAnswer);
   judging->Close();
-  const Verdict& verdict = judging->Outcome();
+  const Decision decision = judging->Outcome();
+  const Verdict& verdict = decision.verdict;
   PairResult result;
   result.outcome = OutcomeOf(verdict.kind);
   result.comment = Utf8(verdict.comment);
   result.reason.assign(verdict.reason.Data(), verdict.reason.Length());
-  // The lines were read whole where the verdict came from their comparison.
-  const bool whole = verdict.kind == VerdictKind::Accepted ||
-                     verdict.kind == VerdictKind::AcceptedWithMoreOutput ||
-                     verdict.kind == VerdictKind::WrongAnswer;
-  const ShortString phrase = messages::kImpossiblePhrase;
-  if (read && whole && lines.answer != phrase && lines.output.Find(phrase) == 0) {
-    Measure(lines.output, lines.answer, &result);
-  }
+  if (decision.measure.has_value()) Show(*decision.measure, &result);
   return result;
 }
 

@@ -1,6 +1,6 @@
 // One output judged against one test: the verdict the checker's executables all give it, by the
-// checker's own answer check in this process, with the numbers as the check read them, their
-// difference and its margin to the tolerance.
+// checker's own answer check in this process, with the measure the check decided on: the numbers
+// as it read them, their difference and its margin to the tolerance.
 #pragma once
 
 #include <cstdint>
@@ -23,8 +23,11 @@ struct PairResult {
   Outcome outcome = Outcome::Failure;
   std::string comment;  // the checker's comment, in UTF-8
   std::string reason;   // why, as the jury's message says it
-  // Both first lines were compared as numbers (neither holds the phrase), and how they read.
+  // Both first lines were compared as numbers (neither holds the phrase): the check's measure,
+  // and the margin of its difference to the tolerance, negative when rejected.
   bool compared = false;
+  Measure measure;
+  Extended marginValue;
   std::string expected;        // the answer's value as read, exact
   std::string found;           // the output's value as read, exact
   std::string difference;      // |found - expected|, exact

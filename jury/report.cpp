@@ -9,15 +9,14 @@ namespace checker::jury {
 
 void Summarise(OutputSet* set) {
   set->worst = set->rows.size();
-  long double least = 0;
+  Extended least;
   for (std::size_t i = 0; i < set->rows.size(); ++i) {
     const PairResult& row = set->rows[i];
     ++set->counts[static_cast<int>(row.outcome)];
     if (row.boundary) ++set->boundary;
     if (!row.compared) continue;
-    const long double margin = std::strtold(row.margin.c_str(), nullptr);
-    if (set->worst == set->rows.size() || margin < least) {
-      least = margin;
+    if (set->worst == set->rows.size() || row.marginValue < least) {
+      least = row.marginValue;
       set->worst = i;
     }
   }

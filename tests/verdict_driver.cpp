@@ -1,6 +1,6 @@
 // A test-only program built from the framework and one calling convention: it starts up like the
-// checker of that convention, reads what the environment asks for, then concludes with the
-// comment and result number the environment gives.
+// checker of that convention, reads what the environment asks for, then decides with the comment
+// and result number the environment gives.
 //   DRIVER_STEPS    letters run in order: o, a, i read a line of the output, answer or input
 //                   stream; O, A, I advance one character there
 //   DRIVER_RESULT   the result number the verdict is concluded with (default 0)
@@ -46,6 +46,9 @@ int main(int argc, char** argv) {
   const char* result = std::getenv("DRIVER_RESULT");
   const char* comment = std::getenv("DRIVER_COMMENT");
   auto n = static_cast<ResultNumber>(result != nullptr ? std::atoi(result) : 0);
-  judging.Conclude(comment != nullptr ? ShortString(comment) : seen, n);
-  EndJudging(&judging);
+  const ShortString text = comment != nullptr ? ShortString(comment) : seen;
+  Reason reason;
+  reason.AddCodePage866(text);
+  judging.Decide(CheckDecision(text, n, reason));
+  EndRun(&judging);
 }

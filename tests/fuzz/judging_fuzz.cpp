@@ -239,7 +239,7 @@ void RunScript(Run& run, Judging& judging) {
       default: {  // Conclude in the middle of the script
         ResultNumber n = kFinalNumbers[static_cast<unsigned char>(op) % 10];
         run.expected = Concluded(n, run.models[OutputRole]);
-        judging.Conclude("", n);
+        judging.Decide(CheckDecision("", n, Reason{}));
       }
     }
     // A verdict is decided exactly at the step that should decide it.
@@ -247,9 +247,9 @@ void RunScript(Run& run, Judging& judging) {
   }
   if (run.expected < 0) {
     run.expected = Concluded(run.finalNumber, run.models[OutputRole]);
-    judging.Conclude("", run.finalNumber);
+    judging.Decide(CheckDecision("", run.finalNumber, Reason{}));
   }
-  EndJudging(&judging);
+  EndRun(&judging);
 }
 
 ShortString Line(const std::string& bytes) {
