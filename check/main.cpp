@@ -1,15 +1,13 @@
-// The checker's entry point: start-up opens the judged files, the answer check decides unless a
-// fault met in opening them did, and the calling convention delivers the verdict.
+// The checker's entry point: this problem's answer check, run under the calling convention the
+// executable is built for, which CHECKER_CONVENTION names (convention/<name>.h declares
+// checker::conventions::<name>; CHECKER_CONVENTION_HEADER is that header, where the build names
+// it, while a single-file source holds the convention before this file).
 #include "check/answer_check.h"
-#include "framework/conclusion.h"
-#include "framework/startup.h"
+#include "framework/run.h"
+#if defined(CHECKER_CONVENTION_HEADER)
+#include CHECKER_CONVENTION_HEADER
+#endif
 
-// The fuzz builds compile this file with -Dmain=CheckerMain, to call it for each input.
 int main(int argc, char** argv) {
-  // Static and constant-initialised: its buffers lie zeroed in the program's image, so start-up
-  // writes none of them.
-  static checker::Judging judging;
-  checker::StartJudging(argc, argv, &judging);
-  if (!judging.Decided()) judging.Decide(checker::CheckAnswer(&judging));
-  checker::EndRun(&judging);
+  checker::RunChecker(argc, argv, checker::conventions::CHECKER_CONVENTION, checker::CheckAnswer);
 }

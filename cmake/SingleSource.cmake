@@ -3,11 +3,11 @@
 #   cmake -DCHECKER_ROOT=<project root> -DCHECKER_SINGLE_DIR=<directory> -DCHECKER_VERSION=<v>
 #         -P SingleSource.cmake
 # One <executable>.cpp per convention, from the lists in Sources.cmake: the portable sources, the
-# POSIX sources under #if !defined(_WIN32), the Windows ones under #if defined(_WIN32), the entry
-# point and the convention; checker-testlib.cpp holds the cms and the ejudge conventions as well,
-# chosen by -DCMS and -DEJUDGE, with which CMS and ejudge compile a Polygon package's checker
-# (-DCMS wins where both are given). Every project header is inlined
-# once, before the first source that includes it and outside any system guard; one first included
+# POSIX sources under #if !defined(_WIN32), the Windows ones under #if defined(_WIN32), the
+# convention and the entry point, which runs the convention CHECKER_CONVENTION names;
+# checker-testlib.cpp holds the cms and the ejudge conventions as well, chosen by -DCMS and
+# -DEJUDGE, with which CMS and ejudge compile a Polygon package's checker (-DCMS wins where both
+# are given). Every project header is inlined once, before the first source that includes it and outside any system guard; one first included
 # inside a preprocessor conditional is inlined there under an include guard, and again under that
 # guard where it is next included, until it is inlined outside any conditional, as the
 # preprocessor would include it. System headers stay where they are. The texts of u8
@@ -245,8 +245,6 @@ foreach(convention IN LISTS CHECKER_CONVENTIONS)
     inline_source(part ${source} "")
     string(APPEND text "${part}")
   endforeach()
-  inline_source(part ${CHECKER_ENTRY_POINT} "")
-  string(APPEND text "${part}")
   if(NOT convention STREQUAL "native")
     foreach(source IN LISTS CHECKER_JURY_SOURCES CHECKER_SOURCES_${convention})
       inline_source(part ${source} "")
@@ -260,10 +258,16 @@ foreach(convention IN LISTS CHECKER_CONVENTIONS)
     string(APPEND text "${part}")
     inline_source(part convention/ejudge.cpp "#if defined(EJUDGE) && !defined(CMS)")
     string(APPEND text "${part}")
+    string(APPEND text "#if defined(CMS)\n#define CHECKER_CONVENTION cms\n"
+                       "#elif defined(EJUDGE)\n#define CHECKER_CONVENTION ejudge\n"
+                       "#else\n#define CHECKER_CONVENTION testlib\n#endif\n")
   else()
     inline_source(part convention/${convention}.cpp "")
-    string(APPEND text "${part}")
+    string(APPEND text "${part}#define CHECKER_CONVENTION ${convention}\n")
   endif()
+  # The entry point last, once the convention it runs is there.
+  inline_source(part ${CHECKER_ENTRY_POINT} "")
+  string(APPEND text "${part}")
   escape_literals(text "${text}")
   if(text MATCHES "#include \"")
     message(FATAL_ERROR "${program}.cpp: a project header was left uninlined")

@@ -3,12 +3,12 @@
 #   CHECKER_PORTABLE_SOURCES   the framework and the platform, the same on every system
 #   CHECKER_CHECK_SOURCES      the number parser and the answer check, without the entry point
 #   CHECKER_JURY_SOURCES       the jury's message, for the judge executables alone
-#   CHECKER_SOURCES_<name>     a convention's sources besides convention/<name>.cpp
+#   CHECKER_SOURCES_<name>     a convention's sources besides convention/<name>.cpp (read from it)
 #   CHECKER_REPORT_SOURCES     the jury's tool checker-report, over the answer check
 #   CHECKER_SYSTEM_SOURCES     per system: each name takes _posix.cpp or _win.cpp
-#   CHECKER_CONVENTIONS        one executable each: convention/<name>.cpp
-#   CHECKER_EXECUTABLE_<name>  the executable's file name for each convention
-#   CHECKER_JUDGES_<name>      the judges it is for, named in its single-file source
+#   CHECKER_CONVENTIONS        one executable each: convention/<name>.cpp (read from convention/)
+#   CHECKER_EXECUTABLE_<name>  the executable's file name for each convention (from its header)
+#   CHECKER_JUDGES_<name>      the judges it is for, named in its single-file source (the same)
 set(CHECKER_PORTABLE_SOURCES
   framework/short_string.cpp
   platform/code_page.cpp
@@ -19,21 +19,12 @@ set(CHECKER_PORTABLE_SOURCES
   framework/startup.cpp
   framework/verdict.cpp
   framework/decision.cpp
-  framework/conclusion.cpp
   framework/report.cpp
   framework/decimal.cpp
   platform/extended_x87.cpp
 )
 set(CHECKER_CHECK_SOURCES check/number_parser.cpp check/answer_check.cpp)
 set(CHECKER_JURY_SOURCES convention/jury_message.cpp)
-# CHECKER_SOURCES_<name>: what a convention shares with another one alone: PC^2's judgement names,
-# for the PC2 interface's executable and the problem package's CLICS interface; ejudge's argument
-# in the answer's place, for checker-ejudge and checker-testlib, which ejudge starts in its
-# testlib mode.
-set(CHECKER_SOURCES_package convention/pc2_judgement.cpp)
-set(CHECKER_SOURCES_pc2 convention/pc2_judgement.cpp)
-set(CHECKER_SOURCES_testlib convention/ejudge_call.cpp)
-set(CHECKER_SOURCES_ejudge convention/ejudge_call.cpp)
 set(CHECKER_REPORT_SOURCES
   jury/main.cpp
   jury/test_set.cpp
@@ -54,24 +45,52 @@ set(CHECKER_SYSTEM_SOURCES
   platform/system_error
 )
 set(CHECKER_ENTRY_POINT check/main.cpp)
-set(CHECKER_CONVENTIONS native package testlib cms ejudge pc2 boca)
-set(CHECKER_EXECUTABLE_native checker)
-set(CHECKER_EXECUTABLE_package checker-package)
-set(CHECKER_EXECUTABLE_testlib checker-testlib)
-set(CHECKER_EXECUTABLE_cms checker-cms)
-set(CHECKER_EXECUTABLE_ejudge checker-ejudge)
-set(CHECKER_EXECUTABLE_pc2 checker-pc2)
-set(CHECKER_EXECUTABLE_boca checker-boca)
-set(CHECKER_JUDGES_native
-    "judges that call it by its own convention (input, output, answer, result file)")
-set(CHECKER_JUDGES_package
-    "problemtools and DOMjudge, as the output validator of a problem package")
-set(CHECKER_JUDGES_testlib
-    "Polygon and Codeforces, Yandex.Contest, DMOJ and ejudge in testlib mode (a testlib checker)")
-set(CHECKER_JUDGES_cms "CMS, as the task's checker (output comparison by a checker)")
-set(CHECKER_JUDGES_ejudge "ejudge, as the problem's check_cmd with use_corr = 1")
-set(CHECKER_JUDGES_pc2 "PC^2, as a problem's custom validator in its PC2 validator interface")
-set(CHECKER_JUDGES_boca "BOCA, as the compare step of a problem package (compare/<language>)")
+
+# The one list of the judges, read from the conventions themselves: every convention/<name>.h
+# whose first comment has the lines "// Executable: <file name>" and "// Judges: <who runs it>"
+# is one executable, built from convention/<name>.cpp with whatever else of convention/ it
+# includes (a part it shares with another convention, as PC^2's judgement names). The checker's
+# own convention comes first, the judges' after it by name. A new judge is its own files.
+get_filename_component(checker_sources_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+file(GLOB convention_headers RELATIVE ${checker_sources_root}/convention
+     ${checker_sources_root}/convention/*.h)
+list(SORT convention_headers)
+set(CHECKER_CONVENTIONS)
+foreach(header IN LISTS convention_headers)
+  file(STRINGS ${checker_sources_root}/convention/${header} executable
+       REGEX "^// Executable: " LIMIT_COUNT 1)
+  if(NOT executable)
+    continue()
+  endif()
+  string(REGEX REPLACE "\\.h$" "" name "${header}")
+  file(STRINGS ${checker_sources_root}/convention/${header} judges REGEX "^// Judges: "
+       LIMIT_COUNT 1)
+  string(REGEX REPLACE "^// Executable: " "" CHECKER_EXECUTABLE_${name} "${executable}")
+  string(REGEX REPLACE "^// Judges: " "" CHECKER_JUDGES_${name} "${judges}")
+  if(name STREQUAL "native")
+    list(PREPEND CHECKER_CONVENTIONS ${name})
+  else()
+    list(APPEND CHECKER_CONVENTIONS ${name})
+  endif()
+endforeach()
+# What each convention includes of convention/ besides its own files and the jury's message.
+foreach(name IN LISTS CHECKER_CONVENTIONS)
+  set(CHECKER_SOURCES_${name})
+  foreach(file IN ITEMS ${name}.h ${name}.cpp)
+    file(STRINGS ${checker_sources_root}/convention/${file} includes
+         REGEX "^#include \"convention/[a-z0-9_]+\\.h\"")
+    foreach(include IN LISTS includes)
+      string(REGEX REPLACE "^#include \"convention/([a-z0-9_]+)\\.h\".*" "\\1" part
+             "${include}")
+      if(part STREQUAL name OR part IN_LIST CHECKER_CONVENTIONS OR part STREQUAL "jury_message"
+         OR NOT EXISTS ${checker_sources_root}/convention/${part}.cpp)
+        continue()
+      endif()
+      list(APPEND CHECKER_SOURCES_${name} convention/${part}.cpp)
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES CHECKER_SOURCES_${name})
+endforeach()
 
 # The system sources for `system` (posix or win), as paths under `root`, into `variable`.
 function(checker_system_sources variable system root)

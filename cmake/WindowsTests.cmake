@@ -6,6 +6,8 @@
 if(WIN32)
   add_executable(verdict_driver tests/verdict_driver.cpp convention/native.cpp)
   target_link_libraries(verdict_driver PRIVATE checker_core)
+  target_compile_definitions(verdict_driver PRIVATE CHECKER_CONVENTION=native
+                             CHECKER_CONVENTION_HEADER="convention/native.h")
 endif()
 
 if(CHECKER_WINDOWS_EXE AND NOT WIN32)

@@ -1,25 +1,15 @@
-// BOCA, as a problem's compare step:
-//   checker-boca <team output> <correct output> <input>
-// BOCA runs compare/<language> of the problem package with these three paths, standard output
-// and error merged into one file. Exit status 4 is YES, 5 a presentation error, 6 a wrong answer
-// (a partial score too: BOCA has none); a failure of the check exits with 1, which BOCA takes for
-// a fault of the compare step. Of the output BOCA shows its judges the last line after its
-// answer, escaped for HTML and cut with its prefix to 200 bytes; the other lines it stores in
-// the run's error output. So the last line is the jury's message on one line, cut to what
-// survives the escaping and the cut whole: no character or entity is split. The whole message,
-// a reason line each, comes on the lines before it wherever the last line cannot carry it all,
-// and always for a failure, whose last line BOCA replaces with its own text.
+// checker-boca's convention, as convention/boca.h describes it.
+#include "convention/boca.h"
+
 #include <cstdint>
 
 #include "convention/jury_message.h"
-#include "framework/convention.h"
 #include "platform/utf8.h"
 
 namespace checker {
 
-const char kUsageParameters[] = " <team output> <correct output> <input>";
-
 namespace {
+const char kUsageParameters[] = " <team output> <correct output> <input>";
 
 constexpr int kYes = 4;
 constexpr int kPresentationError = 5;
@@ -85,15 +75,15 @@ int ExitStatus(const Verdict& verdict) {
   return kFailure;
 }
 
-}  // namespace
-
-bool ReadInvocation(const CommandLine& line, JudgedFileNames* files) {
-  if (line.count != 3) return false;
-  *files = {line.arguments[3], line.arguments[1], line.arguments[2]};
-  return true;
+std::optional<Invocation<BocaSettings>> ReadInvocation(const CommandLine& line) {
+  if (line.count != 3) return std::nullopt;
+  Invocation<BocaSettings> invocation;
+  invocation.files = {line.arguments[3], line.arguments[1], line.arguments[2]};
+  return invocation;
 }
 
-int DeliverVerdict(const Verdict& verdict, const JudgedFiles& /*judged*/) {
+int DeliverVerdict(const Verdict& verdict, const BocaSettings& /*settings*/,
+                   const JudgedFiles& /*judged*/) {
   ReportText shown;
   AppendJuryMessage(verdict, true, " ", &shown);
   const bool whole = FittingBytes(shown.Data(), shown.Length(), kShownBytes) == shown.Length();
@@ -114,5 +104,10 @@ int DeliverVerdict(const Verdict& verdict, const JudgedFiles& /*judged*/) {
   WriteStandardOutput(text.Data(), text.Length());
   return ExitStatus(verdict);
 }
+
+}  // namespace
+
+const Convention<BocaSettings> conventions::boca = {kUsageParameters, ReadInvocation,
+                                                    DeliverVerdict};
 
 }  // namespace checker

@@ -1,22 +1,16 @@
-// CMS: checker-cms <input> <correct output> <contestant output> [batch | outputonly]
-// The score goes to the first line of standard output, 1.0 for an accepted answer and 0.0 for
-// any other verdict. The first line of standard error, which the contestant sees, is CMS's stock
-// "translate:success" or "translate:wrong"; the jury's message follows on ADMIN_MESSAGE: lines,
-// which CMS shows to administrators only. A failure of the check exits with a non-zero status
-// and writes no score, which CMS takes as an evaluation error; its message stays on standard
-// error, every line an ADMIN_MESSAGE: line.
+// checker-cms's convention, as convention/cms.h describes it.
+#include "convention/cms.h"
+
 #include <cstring>
 
 #include "convention/jury_message.h"
-#include "framework/convention.h"
 #include "platform/utf8.h"
 
 namespace checker {
 
+namespace {
 const char kUsageParameters[] =
     " <input> <correct output> <contestant output> [batch | outputonly]";
-
-namespace {
 
 constexpr int kEvaluationError = 1;
 
@@ -42,15 +36,15 @@ void AppendForCms(const ReportText& message, ReportText* text) {
   }
 }
 
-}  // namespace
-
-bool ReadInvocation(const CommandLine& line, JudgedFileNames* files) {
-  if (line.count != 3 && line.count != 4) return false;
-  *files = {line.arguments[1], line.arguments[3], line.arguments[2]};
-  return true;
+std::optional<Invocation<CmsSettings>> ReadInvocation(const CommandLine& line) {
+  if (line.count != 3 && line.count != 4) return std::nullopt;
+  Invocation<CmsSettings> invocation;
+  invocation.files = {line.arguments[1], line.arguments[3], line.arguments[2]};
+  return invocation;
 }
 
-int DeliverVerdict(const Verdict& verdict, const JudgedFiles& /*judged*/) {
+int DeliverVerdict(const Verdict& verdict, const CmsSettings& /*settings*/,
+                   const JudgedFiles& /*judged*/) {
   const bool accepted = verdict.kind == VerdictKind::Accepted;
   ReportText jury;
   AppendJuryMessage(verdict, true, kAdminLine, &jury);
@@ -73,5 +67,9 @@ int DeliverVerdict(const Verdict& verdict, const JudgedFiles& /*judged*/) {
   WriteStandardError(message.Data(), message.Length());
   return scored ? 0 : kEvaluationError;
 }
+
+}  // namespace
+
+const Convention<CmsSettings> conventions::cms = {kUsageParameters, ReadInvocation, DeliverVerdict};
 
 }  // namespace checker

@@ -1,41 +1,20 @@
-// ejudge: checker-ejudge <input> <output> <correct> [<info>] [<tgzdir> <workdir>]
-// The problem must pass the correct answer (use_corr); the information file and the two
-// directories, each passed only with its own option, are ignored. Without use_corr ejudge puts
-// the information file or the test's directory where the correct answer belongs: a directory
-// there is a failure of the check (an information file cannot be told from an answer), and so is
-// nothing there at all, the usage failure, which names use_corr too. Exit status 0 OK, 4
-// presentation error, 5 wrong answer (a partial score too: this checker gives no score), 6 a
-// failure of the check; the message goes to standard error, which ejudge keeps in the check log.
-// As a scoring checker (EJUDGE_SCORING_CHECKER set and not empty) it prints the score on standard
-// output: the test's maximum (EJUDGE_MAX_SCORE, when it is a maximum ejudge writes) for an
-// accepted answer, 0 for any other verdict, nothing on a failure of the check.
-// single/checker-testlib.cpp compiled with -DEJUDGE, as ejudge builds a Polygon package's
-// checker, is this convention.
+// checker-ejudge's convention, as convention/ejudge.h describes it.
+#include "convention/ejudge.h"
+
 #include <cstring>
 
 #include "convention/ejudge_call.h"
 #include "convention/jury_message.h"
-#include "framework/convention.h"
 
 namespace checker {
 
+namespace {
 const char kUsageParameters[] =
     " <input> <output> <correct> [<info>] [<tgzdir> <workdir>] (the problem needs use_corr = 1)";
-
-namespace {
 
 constexpr int kPresentationError = 4;
 constexpr int kWrongAnswer = 5;
 constexpr int kCheckFailed = 6;
-
-// What the environment says, read with the command line; empty until then.
-struct Settings {
-  // A scoring checker (EJUDGE_SCORING_CHECKER set and not empty), and the test's maximum score
-  // as ejudge gave it (EJUDGE_MAX_SCORE; null when unset).
-  bool scoringChecker = false;
-  const char* maximumScore = nullptr;
-};
-Settings settings;
 
 // Whether `maximum` is a test's maximum score as ejudge writes it ("%d" of a score from 0 to
 // 2147483647): decimal digits alone, no sign, no blank, no leading zero but in 0 itself, at
@@ -59,17 +38,18 @@ ShortString Score(const Verdict& verdict, const char* maximum) {
   return maximum;
 }
 
-}  // namespace
-
-bool ReadInvocation(const CommandLine& line, JudgedFileNames* files) {
-  if (line.count < 3 || line.count > 6) return false;  // the usage failure, naming use_corr
-  RefuseDirectoryAsAnswer(line.arguments[3]);
-  *files = {line.arguments[1], line.arguments[2], line.arguments[3]};
-  settings = {EjudgeSets("EJUDGE_SCORING_CHECKER"), EnvironmentValue("EJUDGE_MAX_SCORE")};
-  return true;
+std::optional<Invocation<EjudgeSettings>> ReadInvocation(const CommandLine& line) {
+  if (line.count < 3 || line.count > 6) return std::nullopt;  // the usage failure, naming use_corr
+  Invocation<EjudgeSettings> invocation;
+  invocation.files = {line.arguments[1], line.arguments[2], line.arguments[3]};
+  invocation.settings = {EjudgeSets("EJUDGE_SCORING_CHECKER"),
+                         EnvironmentValue("EJUDGE_MAX_SCORE")};
+  invocation.refusal = DirectoryAsAnswer(line.arguments[3]);
+  return invocation;
 }
 
-int DeliverVerdict(const Verdict& verdict, const JudgedFiles& /*judged*/) {
+int DeliverVerdict(const Verdict& verdict, const EjudgeSettings& settings,
+                   const JudgedFiles& /*judged*/) {
   ReportOnStandardError(verdict);
   if (settings.scoringChecker) {
     ShortString score = Score(verdict, settings.maximumScore);
@@ -92,5 +72,10 @@ int DeliverVerdict(const Verdict& verdict, const JudgedFiles& /*judged*/) {
   }
   return kWrongAnswer;
 }
+
+}  // namespace
+
+const Convention<EjudgeSettings> conventions::ejudge = {kUsageParameters, ReadInvocation,
+                                                        DeliverVerdict};
 
 }  // namespace checker

@@ -1,7 +1,6 @@
 // ejudge's environment, and the directory it puts where the correct answer belongs, refused.
 #include "convention/ejudge_call.h"
 
-#include "framework/conclusion.h"
 #include "platform/file.h"
 #include "platform/process.h"
 
@@ -12,12 +11,12 @@ bool EjudgeSets(const char* name) {
   return value != nullptr && value[0] != '\0';
 }
 
-void RefuseDirectoryAsAnswer(const char* answer) {
-  if (!IsDirectory(answer)) return;
+std::optional<Verdict> DirectoryAsAnswer(const char* answer) {
+  if (!IsDirectory(answer)) return std::nullopt;
   Reason reason;
   reason.Add("the problem needs use_corr = 1: the correct answer is the directory ");
   reason.AddName(answer);
-  EndRunWith(FailureVerdict(ShortString("use_corr = 1: ") + answer, reason));
+  return FailureVerdict(ShortString("use_corr = 1: ") + answer, reason);
 }
 
 }  // namespace checker

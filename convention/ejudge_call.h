@@ -6,13 +6,17 @@
 // answer.
 #pragma once
 
+#include <optional>
+
+#include "framework/verdict.h"
+
 namespace checker {
 
 // Whether ejudge set the environment variable `name` to a value that is not empty (EJUDGE in
 // every checker's environment, EJUDGE_SCORING_CHECKER for a scoring checker).
 bool EjudgeSets(const char* name);
 
-// Ends the run with that failure when `answer` names a directory; returns otherwise.
-void RefuseDirectoryAsAnswer(const char* answer);
+// That failure where `answer` names a directory, the run's end before any file is opened.
+std::optional<Verdict> DirectoryAsAnswer(const char* answer);
 
 }  // namespace checker

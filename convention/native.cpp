@@ -1,9 +1,6 @@
-// The checker's own convention: checker <input file> <output file> <answer file> [<result file>].
-// Without a result file the verdict is shown on the console (the description in its colour, the
-// tone of a failure, the comment line) and the exit status is the result number; with one, the
-// verdict goes there as three keyed lines and the exit status is 0. A failure always shows on the
-// console, never in the result file, and exits with 5.
-#include "framework/convention.h"
+// The checker's own convention, as convention/native.h describes it.
+#include "convention/native.h"
+
 #include "framework/report.h"
 #include "framework/verdict_texts.h"
 #include "platform/console.h"
@@ -11,12 +8,9 @@
 
 namespace checker {
 
-const char kUsageParameters[] = " <input file> <output file> <answer file> [<result file>]";
-
 namespace {
 
-// The result file the command line names; null until it is read, and where it names none.
-const char* resultFile = nullptr;
+const char kUsageParameters[] = " <input file> <output file> <answer file> [<result file>]";
 
 // Colours of the PC text palette.
 constexpr int kCommentColour = 7;
@@ -86,16 +80,17 @@ bool WriteResultFile(const char* path, const Verdict& verdict, const JudgedFiles
   return WriteReport(path, text, judged, Links::Followed, &failure);
 }
 
-}  // namespace
-
-bool ReadInvocation(const CommandLine& line, JudgedFileNames* files) {
-  if (line.count != 3 && line.count != 4) return false;
-  *files = {line.arguments[1], line.arguments[2], line.arguments[3]};
-  resultFile = line.count == 4 ? line.arguments[4] : nullptr;
-  return true;
+std::optional<Invocation<NativeSettings>> ReadInvocation(const CommandLine& line) {
+  if (line.count != 3 && line.count != 4) return std::nullopt;
+  Invocation<NativeSettings> invocation;
+  invocation.files = {line.arguments[1], line.arguments[2], line.arguments[3]};
+  invocation.settings.resultFile = line.count == 4 ? line.arguments[4] : nullptr;
+  return invocation;
 }
 
-int DeliverVerdict(const Verdict& verdict, const JudgedFiles& judged) {
+int DeliverVerdict(const Verdict& verdict, const NativeSettings& settings,
+                   const JudgedFiles& judged) {
+  const char* resultFile = settings.resultFile;
   if (verdict.IsFailure() || !HasResultFile(resultFile)) {
     Show(verdict);
     return static_cast<unsigned char>(verdict.number);
@@ -104,5 +99,10 @@ int DeliverVerdict(const Verdict& verdict, const JudgedFiles& judged) {
   Show(FailureVerdict(messages::kCannotWriteResult + ShortString(resultFile), {}));
   return ResultFailure;
 }
+
+}  // namespace
+
+const Convention<NativeSettings> conventions::native = {kUsageParameters, ReadInvocation,
+                                                        DeliverVerdict};
 
 }  // namespace checker

@@ -1,27 +1,16 @@
-// The problem package format (Kattis problemtools, DOMjudge):
-//   checker-package <input> <answer> <feedback dir> [flags...] < output
-// The contestant's output arrives on standard input. Exit status 42 accepts, 43 rejects (a wrong
-// answer, a presentation error, a partial score alike: the format knows nothing else), and any
-// other status is a judge error: 1 for a failure of the check. The message goes to
-// judgemessage.txt in the feedback directory (to standard error only where it cannot be written,
-// since the judge appends standard error to that file); nothing goes to the team,
-// since failure messages name the jury's files. Flags after the directory are ignored, but for
-// PC^2's: with --pc2 (PC^2's default judgement names) or --reject-ini=<reject.ini> (the names of
-// the contest's reject.ini) judgement.txt also gets the judgement's name as PC^2's CLICS
-// interface reads it and judgementdetails.txt the message, and a failure of the check is PC^2's
-// contact-staff judgement, exit 43.
+// checker-package's convention, as convention/package.h describes it.
+#include "convention/package.h"
+
 #include <cstring>
 
 #include "convention/jury_message.h"
 #include "convention/pc2_judgement.h"
-#include "framework/convention.h"
 #include "framework/verdict_texts.h"
 
 namespace checker {
 
-const char kUsageParameters[] = " <input> <answer> <feedback dir> [flags...] < output";
-
 namespace {
+const char kUsageParameters[] = " <input> <answer> <feedback dir> [flags...] < output";
 
 constexpr int kAccepted = 42;
 constexpr int kRejected = 43;
@@ -57,18 +46,11 @@ Verdict CannotNameReport(const char* feedbackDirectory) {
   return FailureVerdict(messages::kCannotWriteResult + ShortString(feedbackDirectory), reason);
 }
 
-// What the command line says besides the judged files; empty until it is read.
-struct Settings {
-  const char* feedbackDirectory = nullptr;
-  Pc2Settings pc2;
-};
-Settings settings;
-
 // Writes the text to the file of that name in the feedback directory, refusing a link there;
 // false, with the verdict and why on standard error (which the judge appends to
 // judgemessage.txt), where it cannot.
 bool WriteFeedback(const char* name, const ReportText& text, const Verdict& verdict,
-                   const JudgedFiles& judged) {
+                   const PackageSettings& settings, const JudgedFiles& judged) {
   static char path[8192];
   const char* directory = settings.feedbackDirectory;
   const bool named = FeedbackPath(directory, name, path);
@@ -80,11 +62,12 @@ bool WriteFeedback(const char* name, const ReportText& text, const Verdict& verd
 }
 
 // The jury's message as judgemessage.txt holds it.
-bool WriteJudgeMessage(const Verdict& verdict, const JudgedFiles& judged) {
+bool WriteJudgeMessage(const Verdict& verdict, const PackageSettings& settings,
+                       const JudgedFiles& judged) {
   ReportText message;
   AppendJuryMessage(verdict, true, "\n", &message);
   message.Append('\n');
-  return WriteFeedback(kJudgeMessage, message, verdict, judged);
+  return WriteFeedback(kJudgeMessage, message, verdict, settings, judged);
 }
 
 // The message as PC^2 keeps judgementdetails.txt: its lines joined, so the lines (each but the
@@ -99,13 +82,14 @@ void AppendDetails(const Verdict& verdict, ReportText* text) {
 // others. A failure of the check where the contest's contact-staff name is unknown (a setting
 // not understood, a reject.ini that cannot be read, or has none) takes PC^2's default name: any
 // other exit status would be PC^2's run-time error, blaming the team.
-int DeliverToPc2(const Verdict& verdict, const JudgedFiles& judged) {
+int DeliverToPc2(const Verdict& verdict, const PackageSettings& settings,
+                 const JudgedFiles& judged) {
   Pc2Names names;
   const Verdict reported = Pc2Verdict(settings.pc2, verdict, &names);
   ReportText details;
   AppendDetails(reported, &details);
-  if (!WriteJudgeMessage(reported, judged) ||
-      !WriteFeedback(kJudgementDetails, details, reported, judged)) {
+  if (!WriteJudgeMessage(reported, settings, judged) ||
+      !WriteFeedback(kJudgementDetails, details, reported, settings, judged)) {
     return kJudgeError;
   }
   std::string_view name = Pc2JudgementText(names, reported);
@@ -116,27 +100,27 @@ int DeliverToPc2(const Verdict& verdict, const JudgedFiles& judged) {
   ReportText judgement;
   AppendAsPc2ReadIt(name, &judgement);
   judgement.Append('\n');
-  if (!WriteFeedback(kJudgement, judgement, reported, judged)) return kJudgeError;
+  if (!WriteFeedback(kJudgement, judgement, reported, settings, judged)) return kJudgeError;
   return reported.kind == VerdictKind::Accepted ? kAccepted : kRejected;
 }
 
-}  // namespace
-
-bool ReadInvocation(const CommandLine& line, JudgedFileNames* files) {
-  if (line.count < 3) return false;
-  *files = {line.arguments[1], nullptr, line.arguments[2]};
+std::optional<Invocation<PackageSettings>> ReadInvocation(const CommandLine& line) {
+  if (line.count < 3) return std::nullopt;
+  Invocation<PackageSettings> invocation;
+  invocation.files = {line.arguments[1], nullptr, line.arguments[2]};
   // The flags: only PC^2's settings are read, any other is the judge's and ignored.
-  settings = {line.arguments[3], ReadPc2Settings(line, 4, OtherArguments::Ignored)};
-  return true;
+  invocation.settings = {line.arguments[3], ReadPc2Settings(line, 4, OtherArguments::Ignored)};
+  return invocation;
 }
 
-int DeliverVerdict(const Verdict& verdict, const JudgedFiles& judged) {
+int DeliverVerdict(const Verdict& verdict, const PackageSettings& settings,
+                   const JudgedFiles& judged) {
   if (settings.feedbackDirectory == nullptr) {  // the usage failure: no directory named
     ReportOnStandardError(verdict);
     return kJudgeError;
   }
-  if (settings.pc2.given) return DeliverToPc2(verdict, judged);
-  if (!WriteJudgeMessage(verdict, judged)) return kJudgeError;
+  if (settings.pc2.given) return DeliverToPc2(verdict, settings, judged);
+  if (!WriteJudgeMessage(verdict, settings, judged)) return kJudgeError;
   switch (verdict.kind) {
     case VerdictKind::Accepted:
       return kAccepted;
@@ -150,5 +134,10 @@ int DeliverVerdict(const Verdict& verdict, const JudgedFiles& judged) {
   }
   return kRejected;
 }
+
+}  // namespace
+
+const Convention<PackageSettings> conventions::package = {kUsageParameters, ReadInvocation,
+                                                          DeliverVerdict};
 
 }  // namespace checker

@@ -1,31 +1,18 @@
-// PC^2's validator interface:
-//   checker-pc2 <input> <output> <answer> <result file> [-pc2|-appes] [--reject-ini=<reject.ini>]
-// PC^2 reads the verdict from the XML result file alone: <result outcome="..." security="...">,
-// the outcome matched to the contest's judgement names ignoring case, the security attribute
-// equal to the result file's name as PC^2 passed it, or PC^2 refuses the result. The outcome is
-// "accepted" or the contest's name for the judgement (PC^2's defaults, or found in the contest's
-// reject.ini by acronym, written as PC^2 read that file: one byte a character); a failure of the
-// check is the contact-staff judgement. Where the contact-staff name is unknown (a setting not
-// understood, a reject.ini that cannot be read or has none) the result is written without
-// security, so that PC^2 gives no judgement and returns the run. The jury's message is the
-// element's text. -pc2 and -appes, PC^2's own flags, change nothing; any other setting is a
-// failure of the check. A result that does not fit whole is a failure of the check too. Exit
-// status 0, or 1 where the result file cannot be written (PC^2 then judges a run-time error:
-// nothing else reaches it).
+// checker-pc2's convention, as convention/pc2.h describes it.
+#include "convention/pc2.h"
+
 #include <cstring>
 
 #include "convention/jury_message.h"
 #include "convention/pc2_judgement.h"
-#include "framework/convention.h"
 #include "framework/report.h"
 #include "platform/utf8.h"
 
 namespace checker {
 
+namespace {
 const char kUsageParameters[] =
     " <input> <output> <answer> <result file> [-pc2|-appes] [--reject-ini=<reject.ini>]";
-
-namespace {
 
 constexpr int kWritten = 0;
 constexpr int kNotWritten = 1;
@@ -129,23 +116,16 @@ void BuildResult(const char* resultFile, const Verdict& verdict, const Pc2Names&
   AppendResult(resultFile, {}, tooLong, text);
 }
 
-// What the command line says besides the judged files; empty until it is read.
-struct Settings {
-  const char* resultFile = nullptr;
-  Pc2Settings pc2;
-};
-Settings settings;
-
-}  // namespace
-
-bool ReadInvocation(const CommandLine& line, JudgedFileNames* files) {
-  if (line.count < 4) return false;
-  *files = {line.arguments[1], line.arguments[2], line.arguments[3]};
-  settings = {line.arguments[4], ReadPc2Settings(line, 5, OtherArguments::Faulty)};
-  return true;
+std::optional<Invocation<Pc2ValidatorSettings>> ReadInvocation(const CommandLine& line) {
+  if (line.count < 4) return std::nullopt;
+  Invocation<Pc2ValidatorSettings> invocation;
+  invocation.files = {line.arguments[1], line.arguments[2], line.arguments[3]};
+  invocation.settings = {line.arguments[4], ReadPc2Settings(line, 5, OtherArguments::Faulty)};
+  return invocation;
 }
 
-int DeliverVerdict(const Verdict& verdict, const JudgedFiles& judged) {
+int DeliverVerdict(const Verdict& verdict, const Pc2ValidatorSettings& settings,
+                   const JudgedFiles& judged) {
   const char* resultFile = settings.resultFile;
   if (!HasResultFile(resultFile)) {  // the usage failure: no result file
     ReportOnStandardError(verdict);
@@ -163,5 +143,10 @@ int DeliverVerdict(const Verdict& verdict, const JudgedFiles& judged) {
   }
   return kWritten;
 }
+
+}  // namespace
+
+const Convention<Pc2ValidatorSettings> conventions::pc2 = {kUsageParameters, ReadInvocation,
+                                                           DeliverVerdict};
 
 }  // namespace checker

@@ -1,33 +1,18 @@
-// The testlib convention (Polygon and Codeforces, Yandex.Contest, DMOJ's testlib bridge,
-// ejudge's testlib mode):
-//   checker-testlib [--testset T] [--group G] <input> <output> <answer> [<report> [-appes]]
-// As testlib.h reads it: --testset and --group with their values are taken out wherever they
-// stand (a missing or empty testset, or a missing group, is the usage failure), and only -appes
-// or -APPES selects the XML report; an empty report name names none. A first argument --help
-// (after those pairs) prints the help on standard error and exits 3, judging nothing. Exit
-// status 0 ok, 1 wrong answer, 2 presentation error, 3 a failure of the check, 7 points. Without
-// a report standard error gets the outcome's word and the message; with one the report gets the
-// message (for points after the score), or with -appes the XML result in windows-1251, and
-// standard error what testlib writes there then.
-// Started by ejudge (EJUDGE set in the environment) the arguments after the answer are ejudge's
-// (the information file, the tgz directory and the work directory), never a report: the message
-// goes to standard error, which ejudge keeps in its check log. Started by DMOJ (argument 0 is
-// DMOJ's "_aux_file") a failure's message goes to standard output too, which DMOJ makes the text
-// of its internal error.
+// checker-testlib's convention, as convention/testlib.h describes it.
+#include "convention/testlib.h"
+
 #include <cstring>
 
 #include "convention/ejudge_call.h"
 #include "convention/jury_message.h"
-#include "framework/convention.h"
 #include "platform/code_page.h"
 #include "platform/utf8.h"
 
 namespace checker {
 
+namespace {
 const char kUsageParameters[] =
     " [--testset T] [--group G] <input> <output> <answer> [<report> [-appes]]";
-
-namespace {
 
 constexpr int kFail = 3;
 constexpr int kPoints = 7;
@@ -40,17 +25,6 @@ constexpr int kMostEjudgeArguments = 6;  // input, output, correct, info, tgzdir
 constexpr char kDmojProgram[] = "_aux_file";
 // What testlib writes to standard error when the message went to a report.
 constexpr char kSeeReport[] = "\nSee file to check exit message\n";
-
-// What the command line says besides the judged files; empty until it is read.
-struct Settings {
-  // The report (null or empty: none), and -appes: the report as XML.
-  const char* report = nullptr;
-  bool xmlReport = false;
-  // Started by DMOJ: a failure's message goes to standard output too, where DMOJ reads the text
-  // of its internal error.
-  bool failureOnStandardOutput = false;
-};
-Settings settings;
 
 bool Equal(const char* a, const char* b) {
   return std::strcmp(a, b) == 0;
@@ -128,7 +102,8 @@ void AppendXml(const Verdict& verdict, ReportText* text) {
   text->Append("</result>\n");
 }
 
-bool WriteTheReport(const Verdict& verdict, const JudgedFiles& judged, ReportFailure* failure) {
+bool WriteTheReport(const Verdict& verdict, const TestlibSettings& settings,
+                    const JudgedFiles& judged, ReportFailure* failure) {
   ReportText text;
   if (settings.xmlReport) {
     AppendXml(verdict, &text);
@@ -166,9 +141,7 @@ void ReportOutcome(const Verdict& verdict, bool onStandardOutput = false) {
   Terminate(kFail);
 }
 
-}  // namespace
-
-bool ReadInvocation(const CommandLine& line, JudgedFileNames* files) {
+std::optional<Invocation<TestlibSettings>> ReadInvocation(const CommandLine& line) {
   const bool ejudge = EjudgeSets("EJUDGE");  // set in every checker ejudge starts
   const char* arguments[kMostEjudgeArguments] = {};
   int count = 0;  // the arguments besides the pairs, however many
@@ -177,7 +150,7 @@ bool ReadInvocation(const CommandLine& line, JudgedFileNames* files) {
     const bool testset = Equal(argument, "--testset");
     if (testset || Equal(argument, "--group")) {
       // The value is the next argument, whatever it is; a testset must not be empty.
-      if (i == line.count || (testset && line.arguments[i + 1][0] == '\0')) return false;
+      if (i == line.count || (testset && line.arguments[i + 1][0] == '\0')) return std::nullopt;
       ++i;
       continue;
     }
@@ -185,29 +158,30 @@ bool ReadInvocation(const CommandLine& line, JudgedFileNames* files) {
     ++count;
   }
   if (count >= 1 && Equal(arguments[0], "--help")) ShowHelp(line.arguments[0]);
-  if (count < 3 || count > (ejudge ? kMostEjudgeArguments : kMostArguments)) return false;
-  Settings read;
+  if (count < 3 || count > (ejudge ? kMostEjudgeArguments : kMostArguments)) return std::nullopt;
+  Invocation<TestlibSettings> invocation;
+  TestlibSettings& read = invocation.settings;
   read.failureOnStandardOutput =
       line.arguments[0] != nullptr && Equal(line.arguments[0], kDmojProgram);
   if (ejudge) {  // ejudge's own arguments follow the answer: no report
-    RefuseDirectoryAsAnswer(arguments[2]);
+    invocation.refusal = DirectoryAsAnswer(arguments[2]);
   } else {
     if (count == 5 && !Equal(arguments[4], "-appes") && !Equal(arguments[4], "-APPES")) {
-      return false;
+      return std::nullopt;
     }
     read.report = count >= 4 ? arguments[3] : nullptr;
     read.xmlReport = count == 5;
   }
-  *files = {arguments[0], arguments[1], arguments[2]};
-  settings = read;
-  return true;
+  invocation.files = {arguments[0], arguments[1], arguments[2]};
+  return invocation;
 }
 
-int DeliverVerdict(const Verdict& verdict, const JudgedFiles& judged) {
+int DeliverVerdict(const Verdict& verdict, const TestlibSettings& settings,
+                   const JudgedFiles& judged) {
   ReportFailure failure;
   if (!HasResultFile(settings.report)) {
     ReportOutcome(verdict, settings.failureOnStandardOutput && verdict.IsFailure());
-  } else if (WriteTheReport(verdict, judged, &failure)) {
+  } else if (WriteTheReport(verdict, settings, judged, &failure)) {
     WriteStandardError(kSeeReport, sizeof kSeeReport - 1);
   } else {
     if (verdict.IsFailure()) ReportOutcome(verdict);  // the first cause first
@@ -216,5 +190,10 @@ int DeliverVerdict(const Verdict& verdict, const JudgedFiles& judged) {
   }
   return OutcomeOf(verdict).status;
 }
+
+}  // namespace
+
+const Convention<TestlibSettings> conventions::testlib = {kUsageParameters, ReadInvocation,
+                                                          DeliverVerdict};
 
 }  // namespace checker

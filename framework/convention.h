@@ -1,8 +1,10 @@
 // The interface a judging system's calling convention implements for the framework: which files
-// its command line names for judging, and how the verdict reaches the judge. Each executable
-// links exactly one convention file of convention/, which keeps whatever else its command line
-// says to itself.
+// its command line names for judging, what else it says, and how the verdict reaches the judge.
+// A convention is one value, a Convention over its own Settings: convention/<name>.h declares it
+// as checker::conventions::<name>, and an executable runs exactly one (framework/run.h).
 #pragma once
+
+#include <optional>
 
 #include "framework/report.h"
 #include "framework/verdict.h"
@@ -17,18 +19,29 @@ struct JudgedFileNames {
   const char* answer = nullptr;
 };
 
-// Takes the command line apart, before any file is opened: the judged files go to `files`, and
-// the convention's own settings are kept by the convention, set whole here and empty until then.
-// False when the command line is not one this convention accepts, which ends the run with the
-// usage failure. A command line the convention understands but cannot judge by (a directory
-// where a file belongs) ends the run there with a failure of the check of its own (EndRunWith).
-bool ReadInvocation(const CommandLine& line, JudgedFileNames* files);
+// What a convention reads of its command line before any file is opened.
+template <class Settings>
+struct Invocation {
+  JudgedFileNames files;
+  // Whatever else the command line, or the judge's environment, says.
+  Settings settings{};
+  // A command line the convention understands but cannot judge by (a directory where a file
+  // belongs): the failure of the check the run ends with, no file opened.
+  std::optional<Verdict> refusal;
+};
 
-// The parameters the usage message shows after the program's name.
-extern const char kUsageParameters[];
-
-// Delivers the verdict the way the judging system hears it and returns the exit status; no report
-// file it writes may replace one of the `judged` files.
-int DeliverVerdict(const Verdict& verdict, const JudgedFiles& judged);
+template <class Settings>
+struct Convention {
+  // The parameters the usage message shows after the program's name.
+  const char* usageParameters;
+  // Takes the command line apart; empty when it is not one this convention accepts, which ends
+  // the run with the usage failure.
+  std::optional<Invocation<Settings>> (*readInvocation)(const CommandLine& line);
+  // Delivers the verdict the way the judging system hears it and returns the exit status; no
+  // report file it writes may replace one of the `judged` files. For the usage failure the
+  // settings are empty.
+  int (*deliverVerdict)(const Verdict& verdict, const Settings& settings,
+                        const JudgedFiles& judged);
+};
 
 }  // namespace checker

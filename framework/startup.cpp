@@ -1,24 +1,17 @@
-// Start-up: the command line is read by the convention and the three judged files are opened.
+// Start-up: the usage failure.
 #include "framework/startup.h"
 
-#include "framework/conclusion.h"
-#include "framework/convention.h"
 #include "framework/verdict_texts.h"
 
 namespace checker {
 
-void StartJudging(int argc, char** argv, Judging* judging) {
-  const CommandLine line = StartProcess(argc, argv);
-  JudgedFileNames files;
-  if (!ReadInvocation(line, &files)) {
-    const char* program = ProgramName(line.arguments[0]);
-    Reason usage;
-    usage.Add("usage: ");
-    usage.AddBareName(line.arguments[0]);  // the program as it was started, its directory kept
-    usage.Add(kUsageParameters);
-    EndRunWith(FailureVerdict(messages::kUsage + ShortString(program) + kUsageParameters, usage));
-  }
-  judging->Open(files.input, files.output, files.answer);
+Verdict UsageFailure(const CommandLine& line, const char* parameters) {
+  const char* program = ProgramName(line.arguments[0]);
+  Reason usage;
+  usage.Add("usage: ");
+  usage.AddBareName(line.arguments[0]);  // the program as it was started, its directory kept
+  usage.Add(parameters);
+  return FailureVerdict(messages::kUsage + ShortString(program) + parameters, usage);
 }
 
 }  // namespace checker

@@ -1,14 +1,13 @@
-// Start-up: the command line is read by the program's convention and the three judged files are
-// opened.
+// Start-up: the usage failure of a command line that is not the convention's.
 #pragma once
 
-#include "framework/judging.h"
+#include "framework/verdict.h"
+#include "platform/process.h"
 
 namespace checker {
 
-// Ends the run with the usage failure when the command line is not the convention's; otherwise
-// opens the input, output and answer files of `judging` it names, in that order. `argc` and
-// `argv` are main's.
-void StartJudging(int argc, char** argv, Judging* judging);
+// The failure of the check that the command line `line` is not the convention's: the usage
+// message, the program's name followed by `parameters`.
+Verdict UsageFailure(const CommandLine& line, const char* parameters);
 
 }  // namespace checker

@@ -1,6 +1,7 @@
 """What the build writes for the scripts and the judges beside the executables, as exact text:
-programs.txt, one "<convention> <executable>" line per program in the conventions' order (the
-scripts of .ci/ and bench/ take the second column), and package.zip's file list, the problem
+programs.txt, one "<convention> <executable>" line per program, the checker's own first and the
+judges' after it by name, each as its convention/<name>.h declares it (the scripts of .ci/ and
+bench/ take the second column), and package.zip's file list, the problem
 package with only the validator's build script and source in output_validators/; the 2025-09
 package.zip's, its validator in output_validator/ and each of the validator's own cases in three
 files; and the BOCA zip's, laid out as BOCA's sample package, where the build found one."""
@@ -23,10 +24,19 @@ def expect(name, seen, expected):
         print(f"FAIL {name}\n     | expected {expected!r}\n     | seen     {seen!r}")
 
 
+source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+declared = {}
+for header in sorted(os.listdir(f"{source}/convention")):
+    if header.endswith(".h"):
+        with open(f"{source}/convention/{header}", encoding="utf-8") as text:
+            found = re.search(r"^// Executable: (\S+)$", text.read(), re.M)
+        if found:
+            declared[header[:-2]] = found.group(1)
+order = ["native"] + [name for name in declared if name != "native"]
 with open(f"{build}/programs.txt", encoding="ascii") as programs:
     expect("programs.txt", programs.read(),
-           "native checker\npackage checker-package\ntestlib checker-testlib\n"
-           "cms checker-cms\nejudge checker-ejudge\npc2 checker-pc2\nboca checker-boca\n")
+           "".join(f"{name} {declared[name]}\n" for name in order))
+
 
 with zipfile.ZipFile(f"{build}/package.zip") as package:
     expect("package.zip's files", package.namelist(), [

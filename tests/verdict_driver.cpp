@@ -7,8 +7,10 @@
 //   DRIVER_COMMENT  the comment; when unset, the lines read joined by '|'
 #include <cstdlib>
 
-#include "framework/conclusion.h"
-#include "framework/startup.h"
+#include "framework/run.h"
+#if defined(CHECKER_CONVENTION_HEADER)
+#include CHECKER_CONVENTION_HEADER
+#endif
 
 using namespace checker;
 
@@ -27,15 +29,12 @@ JudgeStream& StreamFor(Judging& judging, char step) {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  static Judging judging;
-  StartJudging(argc, argv, &judging);
+// Reads what the environment asks for and decides as it says.
+Decision DriverCheck(Judging* judging) {
   ShortString seen;
   const char* steps = std::getenv("DRIVER_STEPS");
   for (const char* s = steps != nullptr ? steps : ""; *s != '\0'; ++s) {
-    JudgeStream& stream = StreamFor(judging, *s);
+    JudgeStream& stream = StreamFor(*judging, *s);
     if (*s == 'o' || *s == 'a' || *s == 'i') {
       if (s != steps) seen.Append('|');
       seen.Append(stream.ReadLine());
@@ -49,6 +48,11 @@ int main(int argc, char** argv) {
   const ShortString text = comment != nullptr ? ShortString(comment) : seen;
   Reason reason;
   reason.AddCodePage866(text);
-  judging.Decide(CheckDecision(text, n, reason));
-  EndRun(&judging);
+  return CheckDecision(text, n, reason);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RunChecker(argc, argv, conventions::CHECKER_CONVENTION, DriverCheck);
 }

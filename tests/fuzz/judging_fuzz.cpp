@@ -22,16 +22,15 @@
 #include <cstring>
 #include <string>
 
+#include "check/answer_check.h"
 #include "check/answer_texts.h"
 #include "check/number_parser.h"
-#include "framework/conclusion.h"
-#include "framework/startup.h"
+#include "convention/native.h"
+#include "framework/run.h"
 #include "framework/verdict_texts.h"
 #include "tests/fuzz/console_capture.h"
 #include "tests/fuzz/ending.h"
 #include "tests/fuzz/input_reader.h"
-
-int CheckerMain(int argc, char** argv);  // check/answer_check.cpp, its main renamed
 
 using namespace checker;
 
@@ -98,12 +97,6 @@ struct Files {
   }
 };
 
-// The judging of the script runs; the harness closes its files after each run.
-Judging& ScriptJudging() {
-  static Judging judging;
-  return judging;
-}
-
 struct Run {
   bool resultFile = false;
   bool answerCheck = false;
@@ -122,7 +115,7 @@ int StreamFault(unsigned role, int n) {
   return role == OutputRole ? n : ResultFailure;
 }
 
-// The verdict Conclude(…, n) gives, the output read as `output` says.
+// The verdict deciding with `n` gives, the output read as `output` says.
 int Concluded(ResultNumber n, Model output) {
   if (n == ResultOk) {
     output.SkipIn(BlankSet);
@@ -169,8 +162,8 @@ void Expect(bool holds, const char* what) {
 }
 
 // Runs the script, checking each result against the models, until a step decides the verdict
-// or the script ends, which concludes with the final number; then the verdict is delivered.
-void RunScript(Run& run, Judging& judging) {
+// or the script ends, which decides with the final number.
+Decision RunScript(Run& run, Judging& judging) {
   JudgeStream* const streams[3] = {&judging.input, &judging.output, &judging.answer};
   for (std::size_t at = 0; at < run.script.size() && run.expected < 0;) {
     auto op = static_cast<unsigned char>(run.script[at++]);
@@ -236,20 +229,25 @@ void RunScript(Run& run, Judging& judging) {
         model.SkipLineEnd();
         Expect(stream.AtEnd() == model.AtEnd(), "SkipLineEnd stopped elsewhere");
         break;
-      default: {  // Conclude in the middle of the script
+      default: {  // the check decides in the middle of the script
         ResultNumber n = kFinalNumbers[static_cast<unsigned char>(op) % 10];
         run.expected = Concluded(n, run.models[OutputRole]);
-        judging.Decide(CheckDecision("", n, Reason{}));
+        return CheckDecision("", n, Reason{});
       }
     }
     // A verdict is decided exactly at the step that should decide it.
     Expect(judging.Decided() == (run.expected >= 0), "a step decided the verdict out of turn");
   }
-  if (run.expected < 0) {
-    run.expected = Concluded(run.finalNumber, run.models[OutputRole]);
-    judging.Decide(CheckDecision("", run.finalNumber, Reason{}));
-  }
-  EndRun(&judging);
+  if (run.expected < 0) run.expected = Concluded(run.finalNumber, run.models[OutputRole]);
+  // Where a fault decided, it comes first and this is dropped.
+  return CheckDecision("", run.finalNumber, Reason{});
+}
+
+// The run the script check is for: the checker's one judging runs one run at a time.
+Run* scriptRun = nullptr;
+
+Decision ScriptCheck(Judging* judging) {
+  return RunScript(*scriptRun, *judging);
 }
 
 ShortString Line(const std::string& bytes) {
@@ -290,11 +288,11 @@ void Body(void* context) {
   Run& run = *static_cast<Run*>(context);
   if (run.answerCheck) {
     run.expected = AnswerCheckVerdict(run);
-    CheckerMain(run.argc, run.argv);  // opens the files itself
+    RunChecker(run.argc, run.argv, conventions::native, CheckAnswer);
   } else {
-    StartJudging(run.argc, run.argv, &ScriptJudging());
-    Expect(!ScriptJudging().Decided(), "start-up decided a verdict");
-    RunScript(run, ScriptJudging());
+    // Opening decides nothing here, so the script runs whenever the run is right.
+    scriptRun = &run;
+    RunChecker(run.argc, run.argv, conventions::native, ScriptCheck);
   }
 }
 
@@ -376,7 +374,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const int freeBefore = LowestFreeDescriptor();
   int status = RunUntilTerminate([](void* context) { Body(context); }, &run);
-  ScriptJudging().Close();
   if (LowestFreeDescriptor() != freeBefore) Fail("a descriptor was left open");
 
   if (status < 0) Fail("the run did not end where it should have");

@@ -35,13 +35,18 @@
 #include <string_view>
 #include <vector>
 
+#include "check/answer_check.h"
+#include "convention/boca.h"
+#include "convention/cms.h"
+#include "convention/ejudge.h"
+#include "convention/package.h"
+#include "convention/pc2.h"
 #include "convention/pc2_judgement.h"
+#include "convention/testlib.h"
+#include "framework/run.h"
 #include "tests/fuzz/channel_rules.h"
-#include "tests/fuzz/convention_switch.h"
 #include "tests/fuzz/ending.h"
 #include "tests/fuzz/input_reader.h"
-
-int CheckerMain(int argc, char** argv);  // check/answer_check.cpp, its main renamed
 
 namespace {
 
@@ -158,19 +163,20 @@ struct Run {
   char** argv = nullptr;
 };
 
-// One run of the checker in `convention` with `arguments` (the program's name first).
-Outcome Judge(JudgeConvention convention, std::vector<std::string> arguments) {
+// The answer check run as an executable of `convention` runs it.
+template <const auto& convention>
+void Under(void* context) {
+  const Run& r = *static_cast<Run*>(context);
+  checker::RunChecker(r.argc, r.argv, convention, checker::CheckAnswer);
+}
+
+// One run of the checker with `arguments` (the program's name first), `body` the convention's.
+Outcome Judge(void (*body)(void*), std::vector<std::string> arguments) {
   std::vector<char*> argv(arguments.size() + 1, nullptr);
   for (std::size_t i = 0; i < arguments.size(); ++i) argv[i] = arguments[i].data();
   Run run{static_cast<int>(arguments.size()), argv.data()};
-  SelectConvention(convention);
   Outcome outcome;
-  outcome.status = RunUntilTerminate(
-      [](void* context) {
-        const Run& r = *static_cast<Run*>(context);
-        CheckerMain(r.argc, r.argv);
-      },
-      &run);
+  outcome.status = RunUntilTerminate(body, &run);
   if (outcome.status < 0) Fail("a run did not end with a verdict");
   outcome.output = CapturedStandardOutput();
   outcome.error = CapturedStandardError();
@@ -265,8 +271,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       lseek(STDIN_FILENO, 0, SEEK_SET) != 0) {
     Fail("cannot give the output on standard input");
   }
-  const Outcome package =
-      Judge(JudgeConvention::Package, {"checker-package", input, answerFile, feedback, "flag"});
+  const Outcome package = Judge(Under<checker::conventions::package>,
+                                {"checker-package", input, answerFile, feedback, "flag"});
   if (dup2(scratch.devNull, STDIN_FILENO) != STDIN_FILENO) Fail("cannot put back standard input");
   ExpectStatus(package, {42, 43, 1}, "checker-package");
   Expect(channel_rules::JuryText(package.error), "checker-package", "standard error",
@@ -283,8 +289,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       lseek(STDIN_FILENO, 0, SEEK_SET) != 0) {
     Fail("cannot give the output on standard input");
   }
-  const Outcome clics =
-      Judge(JudgeConvention::Package, {"checker-package", input, answerFile, feedback, pc2Setting});
+  const Outcome clics = Judge(Under<checker::conventions::package>,
+                              {"checker-package", input, answerFile, feedback, pc2Setting});
   if (dup2(scratch.devNull, STDIN_FILENO) != STDIN_FILENO) Fail("cannot put back standard input");
   if (unwritable) {
     ExpectStatus(clics, {1}, "checker-package for PC^2");
@@ -319,13 +325,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++faults;
   }
 
-  const Outcome testlib =
-      Judge(JudgeConvention::Testlib, {"checker-testlib", input, outputFile, answerFile});
+  const Outcome testlib = Judge(Under<checker::conventions::testlib>,
+                                {"checker-testlib", input, outputFile, answerFile});
   ExpectStatus(testlib, {0, 1, 2, 3, 7}, "checker-testlib");
   Expect(channel_rules::JuryText(testlib.error), "checker-testlib", "standard error",
          testlib.error);
-  const Outcome plain =
-      Judge(JudgeConvention::Testlib, {"checker-testlib", input, outputFile, answerFile, report});
+  const Outcome plain = Judge(Under<checker::conventions::testlib>,
+                              {"checker-testlib", input, outputFile, answerFile, report});
   ExpectStatus(plain, {0, 1, 2, 3, 7}, "checker-testlib with a report");
   Expect(channel_rules::JuryText(plain.error), "checker-testlib with a report", "standard error",
          plain.error);
@@ -333,7 +339,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Expect(channel_rules::JuryText(file), "checker-testlib", "the report", file);
     unlink(report.c_str());
   }
-  const Outcome xml = Judge(JudgeConvention::Testlib,
+  const Outcome xml = Judge(Under<checker::conventions::testlib>,
                             {"checker-testlib", input, outputFile, answerFile, report, "-appes"});
   ExpectStatus(xml, {0, 1, 2, 3, 7}, "checker-testlib -appes");
   Expect(channel_rules::JuryText(xml.error), "checker-testlib -appes", "standard error", xml.error);
@@ -344,7 +350,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::vector<std::string> cmsArguments = {"checker-cms", input, answerFile, outputFile};
   if ((flags & 64) != 0) cmsArguments.emplace_back("batch");
-  const Outcome cms = Judge(JudgeConvention::Cms, cmsArguments);
+  const Outcome cms = Judge(Under<checker::conventions::cms>, cmsArguments);
   ExpectStatus(cms, {0, 1}, "checker-cms");
   Expect(channel_rules::CmsStandardError(cms.error), "checker-cms", "standard error", cms.error);
   if (cms.status == 0) {
@@ -352,7 +358,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const Outcome ejudge =
-      Judge(JudgeConvention::Ejudge, {"checker-ejudge", input, outputFile, answerFile});
+      Judge(Under<checker::conventions::ejudge>, {"checker-ejudge", input, outputFile, answerFile});
   ExpectStatus(ejudge, {0, 4, 5, 6}, "checker-ejudge");
   Expect(channel_rules::JuryText(ejudge.error), "checker-ejudge", "standard error", ejudge.error);
 
@@ -362,7 +368,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> pc2Arguments = {"checker-pc2", input,  outputFile,
                                            answerFile,    report, "-pc2"};
   if (rejectIni) pc2Arguments.push_back(pc2Setting);
-  const Outcome pc2 = Judge(JudgeConvention::Pc2, pc2Arguments);
+  const Outcome pc2 = Judge(Under<checker::conventions::pc2>, pc2Arguments);
   ExpectStatus(pc2, {unwritable ? 1 : 0}, "checker-pc2");
   Expect(channel_rules::JuryText(pc2.error), "checker-pc2", "standard error", pc2.error);
   if (ReadFile(report, &file)) {
@@ -392,7 +398,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // BOCA's compare step: everything on standard output, whose last line BOCA shows whole.
   const Outcome boca =
-      Judge(JudgeConvention::Boca, {"checker-boca", outputFile, answerFile, input});
+      Judge(Under<checker::conventions::boca>, {"checker-boca", outputFile, answerFile, input});
   ExpectStatus(boca, {1, 4, 5, 6}, "checker-boca");
   Expect(channel_rules::BocaOutput(boca.output), "checker-boca", "standard output", boca.output);
   Expect(channel_rules::JuryText(boca.error), "checker-boca", "standard error", boca.error);
