@@ -33,7 +33,7 @@ Ranges PropertyRanges(std::istream& file, const std::string& property) {
   Ranges ranges;
   std::string line;
   while (std::getline(file, line)) {
-    line = line.substr(0, line.find('#'));
+    if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
     const std::size_t semicolon = line.find(';');
     if (semicolon == std::string::npos || Trimmed(line.substr(semicolon + 1)) != property) {
       continue;
