@@ -12,6 +12,7 @@
 set(CHECKER_PORTABLE_SOURCES
   framework/short_string.cpp
   platform/code_page.cpp
+  platform/hidden_characters.cpp
   framework/reason.cpp
   framework/line_place.cpp
   framework/stream.cpp

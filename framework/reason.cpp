@@ -5,6 +5,7 @@
 
 #include "framework/decimal.h"
 #include "platform/code_page.h"
+#include "platform/hidden_characters.h"
 #include "platform/system_error.h"
 #include "platform/utf8.h"
 
@@ -15,18 +16,10 @@ namespace {
 constexpr char kHex[] = "0123456789ABCDEF";
 constexpr char kCut[] = "...";
 
-// Characters shown as escapes though well-formed: the C1 controls (U+009B is a terminal's CSI),
-// the bidirectional controls, which reorder what a screen shows, the line and paragraph
-// separators, which some viewers break lines at, and the characters a screen shows as nothing
-// (the soft hyphen, the zero-width and invisible format characters, the byte order mark, the tag
-// characters) or as a stand-in (the noncharacters U+FFFE and U+FFFF), with which a line that is
-// no number would look like one.
+// Characters shown as escapes though well-formed: those of the hidden characters' table, none of
+// them ASCII, so that a plain line costs one comparison a character.
 bool IsHiddenControl(std::uint32_t point) {
-  return (point >= 0x80 && point <= 0x9F) || point == 0x00AD || point == 0x061C ||
-         (point >= 0x200B && point <= 0x200F) || (point >= 0x2028 && point <= 0x202E) ||
-         (point >= 0x2060 && point <= 0x2064) || (point >= 0x2066 && point <= 0x2069) ||
-         point == 0xFEFF || point == 0xFFFE || point == 0xFFFF ||
-         (point >= 0xE0000 && point <= 0xE007F);
+  return point >= 0x80 && IsHiddenCharacter(point);
 }
 
 // The last `digits` hex digits of `value`, the first digit first.

@@ -529,6 +529,8 @@ INSTANTIATE_TEST_SUITE_P(
                   NoNumber("'\\u009B\\u202E\\u2028\\u061C\\u2066\\u00AB'")},
         // The bidirectional marks' edge: U+200F escaped, U+2010 as it is.
         QuotedRow{"\xE2\x80\x8F\xE2\x80\x90", "1", 1, NoNumber("'\\u200F\xE2\x80\x90'")},
+        // A default-ignorable character after a number, which a screen shows as nothing.
+        QuotedRow{"1\xCD\x8F", "1", 1, NoNumber("'1\\u034F'")},
         // U+FFFF, which XML cannot hold: escaped on every channel, PC^2's result included.
         QuotedRow{"\xEF\xBF\xBF", "1", 1, NoNumber("'\\uFFFF'")},
         // The phrase expected, and an empty output or an empty line found.

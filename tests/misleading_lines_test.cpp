@@ -215,12 +215,22 @@ INSTANTIATE_TEST_SUITE_P(
                       "12.5",
                       kNumberWrong,
                       "expected no number: '\\uFEFF12.5', read as 0, found 12.5" + kNotBelow},
-        // The zero-width and format characters escaped, their neighbours as they are.
+        // The zero-width and format characters escaped (U+2065 to U+206F default-ignorable
+        // too), their neighbours as they are.
         MisleadingRow{"\xE2\x80\x8A\xE2\x80\x8B\xE2\x80\x8F\xE2\x80\x90 \xE2\x81\x9F\xE2\x81\xA0"
-                      "\xE2\x81\xA4\xE2\x81\xA5",
+                      "\xE2\x81\xA4\xE2\x81\xA5\xE2\x81\xAF\xE2\x81\xB0",
                       "12.5", kNumberWrong,
                       "expected 12.5, found no number: '\xE2\x80\x8A\\u200B\\u200F\xE2\x80\x90 "
-                      "\xE2\x81\x9F\\u2060\\u2064\xE2\x81\xA5', read as 0" +
+                      "\xE2\x81\x9F\\u2060\\u2064\\u2065\\u206F\xE2\x81\xB0', read as 0" +
+                          kNotBelow},
+        // Default-ignorable characters that look like nothing after a digit: the combining
+        // grapheme joiner, the Hangul fillers, the Khmer inherent vowels, the Mongolian and the
+        // other variation selectors.
+        MisleadingRow{"1\xCD\x8F\xE1\x85\x9F\xE1\x85\xA0\xE1\x9E\xB4\xE1\xA0\x8B\xE1\xA0\x8F"
+                      "\xE3\x85\xA4\xEF\xB8\x80\xEF\xB8\x8F\xEF\xBE\xA0",
+                      "12.5", kNumberWrong,
+                      "expected 12.5, found no number: '1\\u034F\\u115F\\u1160\\u17B4\\u180B\\u180F"
+                      "\\u3164\\uFE00\\uFE0F\\uFFA0', read as 0" +
                           kNotBelow},
         // The soft hyphen, between two characters CMS escapes by its own rule.
         MisleadingRow{
@@ -233,12 +243,16 @@ INSTANTIATE_TEST_SUITE_P(
             "expected 12.5, found no number: '\\uFEFF\xEF\xBC\x81\xEF\xBF\xBD\\uFFFE\\uFFFF'"
             ", read as 0" +
                 kNotBelow},
-        // The tag characters past U+FFFF, as \U and eight digits; U+E0080 and U+1F600 as they
-        // are.
-        MisleadingRow{"\xF3\xA0\x80\x80\xF3\xA0\x81\xBF\xF3\xA0\x82\x80\xF0\x9F\x98\x80", "12.5",
-                      kNumberWrong,
-                      "expected 12.5, found no number: '\\U000E0000\\U000E007F\xF3\xA0\x82\x80"
-                      "\xF0\x9F\x98\x80', read as 0" +
+        // Past U+FFFF as \U and eight digits: the tag characters, the musical format
+        // characters, the variation selectors 17 to 256 and the reserved rest to U+E0FFF;
+        // U+1D17B, U+E1000 and U+1F600 as they are.
+        MisleadingRow{"\xF3\xA0\x80\x80\xF3\xA0\x81\xBF\xF3\xA0\x82\x80\xF0\x9D\x85\xB3"
+                      "\xF0\x9D\x85\xBA\xF0\x9D\x85\xBB\xF3\xA0\x84\x80\xF3\xA0\xBF\xBF"
+                      "\xF3\xA1\x80\x80\xF0\x9F\x98\x80",
+                      "12.5", kNumberWrong,
+                      "expected 12.5, found no number: '\\U000E0000\\U000E007F\\U000E0080"
+                      "\\U0001D173\\U0001D17A\xF0\x9D\x85\xBB\\U000E0100\\U000E0FFF"
+                      "\xF3\xA1\x80\x80\xF0\x9F\x98\x80', read as 0" +
                           kNotBelow}));
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/hidden_characters.h"
+
 namespace channel_rules {
 
 namespace {
@@ -65,18 +67,6 @@ Fault DecodeUtf8(std::string_view bytes, std::size_t* at, std::uint32_t* point) 
   *point = value;
   *at = start + length;
   return {};
-}
-
-bool IsBidirectionalControl(std::uint32_t c) {
-  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-         (c >= 0x2066 && c <= 0x2069);
-}
-
-// Shown as nothing by a screen, or as a stand-in: the soft hyphen, the zero-width and invisible
-// format characters, the byte order mark, the noncharacters U+FFFE and U+FFFF, the tags.
-bool IsInvisible(std::uint32_t c) {
-  return c == 0x00AD || (c >= 0x200B && c <= 0x200D) || (c >= 0x2060 && c <= 0x2064) ||
-         c == 0xFEFF || c == 0xFFFE || c == 0xFFFF || (c >= 0xE0000 && c <= 0xE007F);
 }
 
 bool StartsWith(std::string_view text, std::string_view start) {
@@ -223,9 +213,7 @@ Fault JuryText(std::string_view bytes) {
     const std::size_t start = at;
     if (const Fault fault = DecodeUtf8(bytes, &at, &c)) return fault;
     if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F) return {"a control character", start};
-    if (c >= 0x80 && c <= 0x9F) return {"a C1 control", start};
-    if (IsBidirectionalControl(c)) return {"a bidirectional control", start};
-    if (IsInvisible(c)) return {"an invisible character", start};
+    if (checker::IsHiddenCharacter(c)) return {"a hidden character", start};
   }
   return {};
 }

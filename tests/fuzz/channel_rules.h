@@ -24,11 +24,10 @@ struct Fault {
 // U+10FFFF, no lone continuation byte, no truncated sequence.
 Fault StrictUtf8(std::string_view bytes);
 
-// The jury's text: strict UTF-8 with no control character but LF and TAB (U+007F and the C1
-// controls U+0080 to U+009F among them), no bidirectional control (U+061C, U+200E, U+200F,
-// U+202A to U+202E, U+2066 to U+2069) and no character a screen shows as nothing (U+00AD,
-// U+200B to U+200D, U+2060 to U+2064, U+FEFF, the noncharacters U+FFFE and U+FFFF, the tags
-// U+E0000 to U+E007F).
+// The jury's text: strict UTF-8 with no control character but LF and TAB (U+007F among them)
+// and none of the hidden characters (platform/hidden_characters.h: the C1 controls, the
+// bidirectional controls, the characters a screen shows as nothing...), which the quoting rule
+// escapes.
 Fault JuryText(std::string_view bytes);
 
 // CMS's standard error: strict UTF-8 whose every line starts with "translate:" or
