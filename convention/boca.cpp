@@ -6,9 +6,10 @@
 // a fault of the compare step. Of the output BOCA shows its judges the last line after its
 // answer, escaped for HTML and cut with its prefix to 200 bytes; the other lines it stores in
 // the run's error output. So the last line is the jury's message on one line, cut to what
-// survives the escaping and the cut whole: no character or entity is split. The whole message,
-// a reason line each, comes on the lines before it wherever the last line cannot carry it all,
-// and always for a failure, whose last line BOCA replaces with its own text.
+// survives the escaping and the cut whole: no character, entity or escape of the message's own
+// (\xNN, \uNNNN, \t, ...) is split. The whole message, a reason line each, comes on the lines
+// before it wherever the last line cannot carry it all, and always for a failure, whose last line
+// BOCA replaces with its own text.
 #include <cstdint>
 
 #include "convention/jury_message.h"
@@ -50,14 +51,38 @@ std::size_t EscapedBytes(unsigned char byte) {
   }
 }
 
-// How many bytes of `line` come before the first character that would take BOCA past `most`
-// escaped bytes.
+// The bytes at the start of `text` that the cut keeps or drops together: an escape of the
+// message's (a backslash always opens one: \\ \' \t, \xNN, \uNNNN, \UNNNNNNNN), else one
+// character, a byte of an ill-formed sequence alone.
+std::size_t UnitLength(const char* text, std::size_t count) {
+  if (text[0] != '\\') {
+    const std::size_t length = DecodeUtf8(text, count).length;
+    return length != 0 ? length : 1;
+  }
+  std::size_t length = 2;  // \\ \' \t
+  switch (count > 1 ? text[1] : '\0') {
+    case 'x':
+      length = 4;
+      break;
+    case 'u':
+      length = 6;
+      break;
+    case 'U':
+      length = 10;
+      break;
+    default:
+      break;
+  }
+  return length < count ? length : count;
+}
+
+// How many bytes of `line` come before the first character or escape that would take BOCA past
+// `most` escaped bytes.
 std::size_t FittingBytes(const char* line, std::size_t count, std::size_t most) {
   std::size_t escaped = 0;
   std::size_t fitting = 0;
   while (fitting < count) {
-    const Utf8Character character = DecodeUtf8(line + fitting, count - fitting);
-    const std::size_t length = character.length != 0 ? character.length : 1;
+    const std::size_t length = UnitLength(line + fitting, count - fitting);
     std::size_t cost = 0;
     for (std::size_t i = 0; i < length; ++i) {
       cost += EscapedBytes(static_cast<unsigned char>(line[fitting + i]));

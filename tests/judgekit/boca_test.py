@@ -9,10 +9,16 @@ which needs root (BOCA refuses otherwise); without root the script skips, saying
 - messages that BOCA's escaping makes longer (quotes, backslashes, ampersands, characters of two
   bytes): the line fits whole, no entity or character split, the whole message in the stored
   error output;
-- compare/c and compare/cpp of the BOCA problem zip the build writes, each the executable itself.
+- the cut at every offset around BOCA's 200 bytes, on runs of each of the message's own escapes,
+  of a character and of bytes BOCA makes entities: never one of them split, BOCA never cutting;
+- a failure of the check with the site's autojudging on and the problem's bit for Runtime error:
+  BOCA answers the team NO - Runtime error itself;
+- the BOCA problem zip the build writes: for every language of BOCA's sample package (each run/
+  script there), compile/, run/ and limits/ from the sample, and compare/ the executable itself.
 """
 
 import os
+import re
 import stat
 import zipfile
 
@@ -34,6 +40,37 @@ HOSTILE = {
     "ampersands and two-byte characters": b"&" * 20 + "\u0416".encode() * 20,
     "angle brackets": b"<>" * 30,
 }
+
+
+# Runs of one unit each, raw and as the message quotes it, after 0 or more letters so that BOCA's
+# cut falls at each of the unit's places: the message's escapes, a character of two bytes, and
+# bytes BOCA makes entities. And 20 quotes, 6 bytes each in BOCA's escaping: a checker counting
+# them as fewer passes BOCA's 200 bytes, and BOCA cuts the line itself.
+CUT_UNITS = {
+    "\\x01": (b"\x01", "\\x01"),
+    "\\t": (b"\t", "\\t"),
+    "\\\\": (b"\\", "\\\\"),
+    "\\'": (b"'", "\\'"),
+    "\\u0085": ("\u0085".encode(), "\\u0085"),
+    "\\U000E0001": ("\U000E0001".encode(), "\\U000E0001"),
+    "a character of two bytes": ("\u0416".encode(), "\u0416"),
+    "&": (b"&", "&"),
+    "\"": (b'"', '"'),
+}
+# A quoted line shows at most 60 of its bytes.
+QUOTED_BYTES = 60
+# What the cut keeps or drops whole: one of the message's escapes, or one character.
+UNIT = re.compile(r"\\(?:x[0-9A-F]{2}|u[0-9A-F]{4}|U[0-9A-F]{8}|.)|.", re.S)
+
+
+def cut_rows():
+    """(title, output) of the rows at every offset, and the 20 quotes."""
+    rows = [("20 quotes", b'"' * 20)]
+    for name, (raw, quoted) in CUT_UNITS.items():
+        for letters in range(len(sanitized(quoted).encode())):
+            count = (QUOTED_BYTES - letters) // len(raw)
+            rows.append((f"{name} after {letters} letters", b"a" * letters + raw * count))
+    return rows
 
 
 def sanitized(line):
@@ -68,9 +105,16 @@ def judge(suite, checker, row, lang, title, answer, prefix):
     return result
 
 
+def failure_files(suite):
+    """The input, answer and output of the failure of the check."""
+    row = suite.row("failure of the check")
+    return row.input, row.answer, row.output
+
+
 def main():
     suite = Suite("BOCA", [("checker-boca", "the checker-boca executable"),
                            ("boca-zip", "the BOCA problem zip the build writes"),
+                           ("boca-sample", "BOCA's sample package the zip was made from"),
                            ("boca-product", "the linked checker-boca, which the zip holds")])
     if os.geteuid() != 0:
         suite.skip("BOCA's autojudge runs only as root (boca/check needs it)")
@@ -90,10 +134,40 @@ def main():
                         "difference 1 is not below the tolerance" in result["autostderr"],
                         repr(result["autostderr"]))
 
-    # The zip's compare steps, as BOCA extracts them, on the same situations.
+    for title, output in cut_rows():
+        result = judge(suite, checker, suite.row(title, output, b"1\n"), "cpp",
+                       f"BOCA cut: {title}", "NO - Wrong answer", "(Wrong answer)")
+        if result is None:
+            continue
+        lines = result["compare_output"].rstrip("\n").split("\n")
+        whole, last = " ".join(lines[:-1]), lines[-1]
+        kept = last[:-len("...")]
+        places = {match.end() for match in UNIT.finditer(whole)}
+        suite.check(f"BOCA cut: {title}: cut between two escapes or characters",
+                    last.endswith("...") and whole.startswith(kept) and len(kept) in places,
+                    f"whole {whole!r}\nlast line {last!r}")
+
+    # A failure with the site's autojudging on and the problem's bit for answer 3, Runtime error:
+    # BOCA sets the answer itself.
+    result = suite.runner("boca/check", "--site-autojudge", "--problem-autojudge", 1 << 3,
+                          checker, *failure_files(suite))
+    suite.expect("BOCA autojudging on: a failure of the check answered NO - Runtime error",
+                 result, {"answer": "NO - Runtime error", "answer_applied": 3})
+
+    # The zip: each language of BOCA's sample package (its run/ scripts) with the sample's
+    # compile/, run/ and limits/, and compare/ the executable.
+    sample = suite.path("boca-sample")
+    languages = sorted(os.listdir(os.path.join(sample, "run")))
     compare = os.path.join(suite.scratch, "zip")
     with zipfile.ZipFile(suite.path("boca-zip")) as archive:
-        for lang in ["c", "cpp"]:
+        names = archive.namelist()
+        for lang in languages:
+            for step in ["compile", "run", "limits"]:
+                with open(os.path.join(sample, step, lang), "rb") as script:
+                    same = f"{step}/{lang}" in names and \
+                        archive.read(f"{step}/{lang}") == script.read()
+                suite.check(f"BOCA zip: {step}/{lang} is the sample package's", same)
+        for lang in languages:
             entry = archive.getinfo(f"compare/{lang}")
             path = archive.extract(entry, compare)
             os.chmod(path, stat.S_IMODE(entry.external_attr >> 16) or 0o644)
