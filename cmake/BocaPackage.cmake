@@ -22,17 +22,25 @@ endif()
 
 # A language BOCA runs needs its run/<ext> (without it BOCA gives up on the run: "problem
 # package file is invalid (9)"); compile/<ext> and limits/<ext> come with it.
-file(GLOB boca_languages CONFIGURE_DEPENDS RELATIVE ${CHECKER_BOCA_SAMPLE}/run ${CHECKER_BOCA_SAMPLE}/run/*)
+file(GLOB boca_languages CONFIGURE_DEPENDS RELATIVE ${CHECKER_BOCA_SAMPLE}/run
+     ${CHECKER_BOCA_SAMPLE}/run/*)
 list(SORT boca_languages)
 foreach(language IN LISTS boca_languages)
   foreach(step compile limits)
     if(NOT EXISTS ${CHECKER_BOCA_SAMPLE}/${step}/${language})
       message(FATAL_ERROR "BOCA's sample package ${CHECKER_BOCA_SAMPLE} has run/${language} "
-                          "but no ${step}/${language}")
+                          "but no ${step}/${language}, which BOCA needs as well")
     endif()
   endforeach()
 endforeach()
+# The languages of a new BOCA contest (fcontest.php, insertlanguages) that the sample cannot give.
+set(boca_missing c cpp java kt py3)
+list(REMOVE_ITEM boca_missing ${boca_languages})
 message(STATUS "BOCA problem zip for the languages ${boca_languages}")
+if(boca_missing)
+  message(STATUS "BOCA problem zip: no scripts in the sample package for ${boca_missing}, "
+                 "languages of BOCA's default contest; runs in them are not judged")
+endif()
 set(boca_source ${PROJECT_SOURCE_DIR}/examples/boca)
 set(boca_commands)
 set(boca_files description/problem.info description/problem.ru.tex)

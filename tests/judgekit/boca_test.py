@@ -12,7 +12,7 @@ which needs root (BOCA refuses otherwise); without root the script skips, saying
 - the cut at every offset around BOCA's 200 bytes, on runs of each of the message's own escapes,
   of a character and of bytes BOCA makes entities: never one of them split, BOCA never cutting;
 - a failure of the check with the site's autojudging on and the problem's bit for Runtime error:
-  BOCA answers the team NO - Runtime error itself;
+  BOCA answers the team NO - Runtime error itself; without that bit it only proposes it;
 - the BOCA problem zip the build writes: for every language of BOCA's sample package (each run/
   script there), compile/, run/ and limits/ from the sample, and compare/ the executable itself.
 """
@@ -105,12 +105,6 @@ def judge(suite, checker, row, lang, title, answer, prefix):
     return result
 
 
-def failure_files(suite):
-    """The input, answer and output of the failure of the check."""
-    row = suite.row("failure of the check")
-    return row.input, row.answer, row.output
-
-
 def main():
     suite = Suite("BOCA", [("checker-boca", "the checker-boca executable"),
                            ("boca-zip", "the BOCA problem zip the build writes"),
@@ -147,12 +141,18 @@ def main():
                     last.endswith("...") and whole.startswith(kept) and len(kept) in places,
                     f"whole {whole!r}\nlast line {last!r}")
 
-    # A failure with the site's autojudging on and the problem's bit for answer 3, Runtime error:
-    # BOCA sets the answer itself.
-    result = suite.runner("boca/check", "--site-autojudge", "--problem-autojudge", 1 << 3,
-                          checker, *failure_files(suite))
-    suite.expect("BOCA autojudging on: a failure of the check answered NO - Runtime error",
-                 result, {"answer": "NO - Runtime error", "answer_applied": 3})
+    # Autojudging on at the site. With the problem's bit for answer 3, Runtime error, BOCA gives
+    # a failure of the check to the team as that; with the bits of YES, Presentation error and
+    # Wrong answer alone (2, 32, 64), as the README advises, it only proposes it.
+    failure = suite.row("failure of the check")
+    for mask, row, name, applied in [
+            (1 << 3, failure, "a failure of the check answered", 3),
+            (98, failure, "a failure of the check only proposed", None),
+            (98, suite.row("wrong answer"), "a wrong answer answered", 6)]:
+        result = suite.runner("boca/check", "--site-autojudge", "--problem-autojudge", mask,
+                              checker, row.input, row.answer, row.output)
+        suite.expect(f"BOCA autojudging on, the problem's mask {mask}: {name}", result,
+                     {"answer_applied": applied})
 
     # The zip: each language of BOCA's sample package (its run/ scripts) with the sample's
     # compile/, run/ and limits/, and compare/ the executable.
