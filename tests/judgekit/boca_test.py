@@ -57,6 +57,8 @@ CUT_UNITS = {
     "&": (b"&", "&"),
     "\"": (b'"', '"'),
 }
+# The languages boca/check runs a submission in.
+KIT_LANGS = ["c", "cpp"]
 # A quoted line shows at most 60 of its bytes.
 QUOTED_BYTES = 60
 # What the cut keeps or drops whole: one of the message's escapes, or one character.
@@ -114,7 +116,7 @@ def main():
         suite.skip("BOCA's autojudge runs only as root (boca/check needs it)")
     checker = suite.path("checker-boca")
 
-    for lang in ["cpp", "c"]:
+    for lang in KIT_LANGS:
         for name in ROWS:
             answer, prefix = EXPECTED[name]
             judge(suite, checker, suite.row(name), lang, f"BOCA {lang}: {name}", answer, prefix)
@@ -167,7 +169,8 @@ def main():
                     same = f"{step}/{lang}" in names and \
                         archive.read(f"{step}/{lang}") == script.read()
                 suite.check(f"BOCA zip: {step}/{lang} is the sample package's", same)
-        for lang in languages:
+            if not suite.check(f"BOCA zip: compare/{lang} present", f"compare/{lang}" in names):
+                continue
             entry = archive.getinfo(f"compare/{lang}")
             path = archive.extract(entry, compare)
             os.chmod(path, stat.S_IMODE(entry.external_attr >> 16) or 0o644)
@@ -175,6 +178,8 @@ def main():
                 same = copy.read() == product.read()
             suite.check(f"BOCA zip: compare/{lang} is checker-boca, executable",
                         same and os.access(path, os.X_OK))
+            if lang not in KIT_LANGS:
+                continue
             for name in ["accepted", "presentation error", "wrong answer"]:
                 answer, prefix = EXPECTED[name]
                 judge(suite, path, suite.row(name), lang, f"BOCA zip compare/{lang}: {name}",
