@@ -12,7 +12,7 @@
 # Included after ProblemPackage.cmake, whose list of the example's files it reads.
 set(CHECKER_BOCA_SAMPLE
     ${PROJECT_SOURCE_DIR}/../shared/tools/judgekit/boca/upstream/doc/problemexamples/problemtemplate
-    CACHE PATH "BOCA's sample problem package, whose compile/ and run/ scripts the BOCA zip takes")
+    CACHE PATH "BOCA's sample package, whose compile/, run/ and limits/ scripts the zip takes")
 set(CHECKER_BOCA_PACKAGE_DIR ${PROJECT_BINARY_DIR}/boca)
 set(CHECKER_BOCA_PACKAGE_ZIP ${PROJECT_BINARY_DIR}/boca.zip)
 if(NOT IS_DIRECTORY ${CHECKER_BOCA_SAMPLE}/run OR CMAKE_CROSSCOMPILING)
