@@ -1,7 +1,8 @@
 # The problem of examples/package as a BOCA problem zip, laid out as BOCA's sample package
-# (doc/problemexamples/problemtemplate of BOCA): for each of its languages (c, cpp) compare/<ext>
-# is the executable checker-boca itself, limits/<ext> the script examples/boca/limits, and
-# compile/<ext> and run/<ext> are BOCA's own scripts from the sample package named by
+# (doc/problemexamples/problemtemplate of BOCA), for every language the sample package has a run
+# script for (run/<ext>: c and cpp in the sample at judgekit's commit; java, py3, ... as well in a
+# sample that has them): compare/<ext> is the executable checker-boca itself, and compile/<ext>,
+# run/<ext> and limits/<ext> are BOCA's own scripts from the sample package named by
 # CHECKER_BOCA_SAMPLE; description/ holds problem.info and the statement, input/ and output/ the
 # test cases of data/sample and data/secret as <group>-<name>. Written by every build that finds
 # the sample package:
@@ -11,22 +12,42 @@
 # Included after ProblemPackage.cmake, whose list of the example's files it reads.
 set(CHECKER_BOCA_SAMPLE
     ${PROJECT_SOURCE_DIR}/../shared/tools/judgekit/boca/upstream/doc/problemexamples/problemtemplate
-    CACHE PATH "BOCA's sample problem package, whose compile/ and run/ scripts the BOCA zip takes")
+    CACHE PATH "BOCA's sample package, whose compile/, run/ and limits/ scripts the zip takes")
 set(CHECKER_BOCA_PACKAGE_DIR ${PROJECT_BINARY_DIR}/boca)
 set(CHECKER_BOCA_PACKAGE_ZIP ${PROJECT_BINARY_DIR}/boca.zip)
-if(NOT EXISTS ${CHECKER_BOCA_SAMPLE}/compile/cpp OR CMAKE_CROSSCOMPILING)
+if(NOT IS_DIRECTORY ${CHECKER_BOCA_SAMPLE}/run OR CMAKE_CROSSCOMPILING)
   message(STATUS "No BOCA problem zip: no BOCA sample package at CHECKER_BOCA_SAMPLE")
   return()
 endif()
 
-set(boca_languages c cpp)
+# A language BOCA runs needs its run/<ext> (without it BOCA gives up on the run: "problem
+# package file is invalid (9)"); compile/<ext> and limits/<ext> come with it.
+file(GLOB boca_languages CONFIGURE_DEPENDS RELATIVE ${CHECKER_BOCA_SAMPLE}/run
+     ${CHECKER_BOCA_SAMPLE}/run/*)
+list(SORT boca_languages)
+foreach(language IN LISTS boca_languages)
+  foreach(step compile limits)
+    if(NOT EXISTS ${CHECKER_BOCA_SAMPLE}/${step}/${language})
+      message(FATAL_ERROR "BOCA's sample package ${CHECKER_BOCA_SAMPLE} has run/${language} "
+                          "but no ${step}/${language}, which BOCA needs as well")
+    endif()
+  endforeach()
+endforeach()
+# The languages of a new BOCA contest (fcontest.php, insertlanguages) that the sample cannot give.
+set(boca_missing c cpp java kt py3)
+list(REMOVE_ITEM boca_missing ${boca_languages})
+message(STATUS "BOCA problem zip for the languages ${boca_languages}")
+if(boca_missing)
+  message(STATUS "BOCA problem zip: no scripts in the sample package for ${boca_missing}, "
+                 "languages of BOCA's default contest; runs in them are not judged")
+endif()
 set(boca_source ${PROJECT_SOURCE_DIR}/examples/boca)
 set(boca_commands)
 set(boca_files description/problem.info description/problem.ru.tex)
-set(boca_depends ${boca_source}/description/problem.info ${boca_source}/limits
+set(boca_depends ${boca_source}/description/problem.info
                  ${package_source}/problem_statement/problem.ru.tex)
 foreach(language IN LISTS boca_languages)
-  foreach(step compile run)
+  foreach(step compile run limits)
     list(APPEND boca_commands COMMAND ${CMAKE_COMMAND} -E copy
          ${CHECKER_BOCA_SAMPLE}/${step}/${language} ${CHECKER_BOCA_PACKAGE_DIR}/${step}/${language})
     list(APPEND boca_files ${step}/${language})
@@ -34,10 +55,8 @@ foreach(language IN LISTS boca_languages)
   endforeach()
   list(APPEND boca_commands
        COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:checker-boca>
-               ${CHECKER_BOCA_PACKAGE_DIR}/compare/${language}
-       COMMAND ${CMAKE_COMMAND} -E copy ${boca_source}/limits
-               ${CHECKER_BOCA_PACKAGE_DIR}/limits/${language})
-  list(APPEND boca_files compare/${language} limits/${language})
+               ${CHECKER_BOCA_PACKAGE_DIR}/compare/${language})
+  list(APPEND boca_files compare/${language})
 endforeach()
 foreach(file IN LISTS package_files)
   if(file MATCHES "^data/([^/]+)/(.+)\\.(in|ans)$")

@@ -6,9 +6,10 @@
 // a fault of the compare step. Of the output BOCA shows its judges the last line after its
 // answer, escaped for HTML and cut with its prefix to 200 bytes; the other lines it stores in
 // the run's error output. So the last line is the jury's message on one line, cut to what
-// survives the escaping and the cut whole: no character or entity is split. The whole message,
-// a reason line each, comes on the lines before it wherever the last line cannot carry it all,
-// and always for a failure, whose last line BOCA replaces with its own text.
+// survives the escaping and the cut whole: no character, entity or escape of the message's own
+// (\xNN, \uNNNN, \t, ...) is split. The whole message, a reason line each, comes on the lines
+// before it wherever the last line cannot carry it all, and always for a failure, whose last line
+// BOCA replaces with its own text.
 // Executable: checker-boca
 // Judges: BOCA, as the compare step of a problem package (compare/<language>)
 #pragma once

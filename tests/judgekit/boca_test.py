@@ -9,10 +9,16 @@ which needs root (BOCA refuses otherwise); without root the script skips, saying
 - messages that BOCA's escaping makes longer (quotes, backslashes, ampersands, characters of two
   bytes): the line fits whole, no entity or character split, the whole message in the stored
   error output;
-- compare/c and compare/cpp of the BOCA problem zip the build writes, each the executable itself.
+- the cut at every offset around BOCA's 200 bytes, on runs of each of the message's own escapes,
+  of a character and of bytes BOCA makes entities: never one of them split, BOCA never cutting;
+- a failure of the check with the site's autojudging on and the problem's bit for Runtime error:
+  BOCA answers the team NO - Runtime error itself; without that bit it only proposes it;
+- the BOCA problem zip the build writes: for every language of BOCA's sample package (each run/
+  script there), compile/, run/ and limits/ from the sample, and compare/ the executable itself.
 """
 
 import os
+import re
 import stat
 import zipfile
 
@@ -34,6 +40,39 @@ HOSTILE = {
     "ampersands and two-byte characters": b"&" * 20 + "\u0416".encode() * 20,
     "angle brackets": b"<>" * 30,
 }
+
+
+# Runs of one unit each, raw and as the message quotes it, after 0 or more letters so that BOCA's
+# cut falls at each of the unit's places: the message's escapes, a character of two bytes, and
+# bytes BOCA makes entities. And 20 quotes, 6 bytes each in BOCA's escaping: a checker counting
+# them as fewer passes BOCA's 200 bytes, and BOCA cuts the line itself.
+CUT_UNITS = {
+    "\\x01": (b"\x01", "\\x01"),
+    "\\t": (b"\t", "\\t"),
+    "\\\\": (b"\\", "\\\\"),
+    "\\'": (b"'", "\\'"),
+    "\\u0085": ("\u0085".encode(), "\\u0085"),
+    "\\U000E0001": ("\U000E0001".encode(), "\\U000E0001"),
+    "a character of two bytes": ("\u0416".encode(), "\u0416"),
+    "&": (b"&", "&"),
+    "\"": (b'"', '"'),
+}
+# The languages boca/check runs a submission in.
+KIT_LANGS = ["c", "cpp"]
+# A quoted line shows at most 60 of its bytes.
+QUOTED_BYTES = 60
+# What the cut keeps or drops whole: one of the message's escapes, or one character.
+UNIT = re.compile(r"\\(?:x[0-9A-F]{2}|u[0-9A-F]{4}|U[0-9A-F]{8}|.)|.", re.S)
+
+
+def cut_rows():
+    """(title, output) of the rows at every offset, and the 20 quotes."""
+    rows = [("20 quotes", b'"' * 20)]
+    for name, (raw, quoted) in CUT_UNITS.items():
+        for letters in range(len(sanitized(quoted).encode())):
+            count = (QUOTED_BYTES - letters) // len(raw)
+            rows.append((f"{name} after {letters} letters", b"a" * letters + raw * count))
+    return rows
 
 
 def sanitized(line):
@@ -71,12 +110,13 @@ def judge(suite, checker, row, lang, title, answer, prefix):
 def main():
     suite = Suite("BOCA", [("checker-boca", "the checker-boca executable"),
                            ("boca-zip", "the BOCA problem zip the build writes"),
+                           ("boca-sample", "BOCA's sample package the zip was made from"),
                            ("boca-product", "the linked checker-boca, which the zip holds")])
     if os.geteuid() != 0:
         suite.skip("BOCA's autojudge runs only as root (boca/check needs it)")
     checker = suite.path("checker-boca")
 
-    for lang in ["cpp", "c"]:
+    for lang in KIT_LANGS:
         for name in ROWS:
             answer, prefix = EXPECTED[name]
             judge(suite, checker, suite.row(name), lang, f"BOCA {lang}: {name}", answer, prefix)
@@ -90,10 +130,47 @@ def main():
                         "difference 1 is not below the tolerance" in result["autostderr"],
                         repr(result["autostderr"]))
 
-    # The zip's compare steps, as BOCA extracts them, on the same situations.
+    for title, output in cut_rows():
+        result = judge(suite, checker, suite.row(title, output, b"1\n"), "cpp",
+                       f"BOCA cut: {title}", "NO - Wrong answer", "(Wrong answer)")
+        if result is None:
+            continue
+        lines = result["compare_output"].rstrip("\n").split("\n")
+        whole, last = " ".join(lines[:-1]), lines[-1]
+        kept = last[:-len("...")]
+        places = {match.end() for match in UNIT.finditer(whole)}
+        suite.check(f"BOCA cut: {title}: cut between two escapes or characters",
+                    last.endswith("...") and whole.startswith(kept) and len(kept) in places,
+                    f"whole {whole!r}\nlast line {last!r}")
+
+    # Autojudging on at the site. With the problem's bit for answer 3, Runtime error, BOCA gives
+    # a failure of the check to the team as that; with the bits of YES, Presentation error and
+    # Wrong answer alone (2, 32, 64), as the README advises, it only proposes it.
+    failure = suite.row("failure of the check")
+    for mask, row, name, applied in [
+            (1 << 3, failure, "a failure of the check answered", 3),
+            (98, failure, "a failure of the check only proposed", None),
+            (98, suite.row("wrong answer"), "a wrong answer answered", 6)]:
+        result = suite.runner("boca/check", "--site-autojudge", "--problem-autojudge", mask,
+                              checker, row.input, row.answer, row.output)
+        suite.expect(f"BOCA autojudging on, the problem's mask {mask}: {name}", result,
+                     {"answer_applied": applied})
+
+    # The zip: each language of BOCA's sample package (its run/ scripts) with the sample's
+    # compile/, run/ and limits/, and compare/ the executable.
+    sample = suite.path("boca-sample")
+    languages = sorted(os.listdir(os.path.join(sample, "run")))
     compare = os.path.join(suite.scratch, "zip")
     with zipfile.ZipFile(suite.path("boca-zip")) as archive:
-        for lang in ["c", "cpp"]:
+        names = archive.namelist()
+        for lang in languages:
+            for step in ["compile", "run", "limits"]:
+                with open(os.path.join(sample, step, lang), "rb") as script:
+                    same = f"{step}/{lang}" in names and \
+                        archive.read(f"{step}/{lang}") == script.read()
+                suite.check(f"BOCA zip: {step}/{lang} is the sample package's", same)
+            if not suite.check(f"BOCA zip: compare/{lang} present", f"compare/{lang}" in names):
+                continue
             entry = archive.getinfo(f"compare/{lang}")
             path = archive.extract(entry, compare)
             os.chmod(path, stat.S_IMODE(entry.external_attr >> 16) or 0o644)
@@ -101,6 +178,8 @@ def main():
                 same = copy.read() == product.read()
             suite.check(f"BOCA zip: compare/{lang} is checker-boca, executable",
                         same and os.access(path, os.X_OK))
+            if lang not in KIT_LANGS:
+                continue
             for name in ["accepted", "presentation error", "wrong answer"]:
                 answer, prefix = EXPECTED[name]
                 judge(suite, path, suite.row(name), lang, f"BOCA zip compare/{lang}: {name}",
