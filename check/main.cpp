@@ -5,6 +5,7 @@
 #include "check/answer_check.h"
 #include "framework/run.h"
 #if defined(CHECKER_CONVENTION_HEADER)
+// cppcheck-suppress preprocessorErrorDirective
 #include CHECKER_CONVENTION_HEADER
 #endif
 

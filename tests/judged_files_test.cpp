@@ -114,7 +114,7 @@ std::vector<Row> AllRows() {
     for (Situation situation :
          {Situation::MissingOutput, Situation::MissingInput, Situation::OutputDirectory}) {
       for (Target target : {Target::Input, Target::Output, Target::Answer}) {
-        rows.push_back({writer, situation, target});
+        rows.push_back({writer, situation, target});  // cppcheck-suppress useStlAlgorithm
       }
     }
   }

@@ -9,6 +9,7 @@
 
 #include "framework/run.h"
 #if defined(CHECKER_CONVENTION_HEADER)
+// cppcheck-suppress preprocessorErrorDirective
 #include CHECKER_CONVENTION_HEADER
 #endif
 
