@@ -411,6 +411,7 @@ SOURCE_JUDGE = {"checker-testlib.cpp": "testlib", "checker-cms.cpp": "cms",
 SH_RULES = [
     (r"^cmake --(workflow|preset) ", lambda t, text, after: build_commands(t, text)),
     (r"^cd build/release && cpack ", lambda t, text, after: build_commands(t, text)),
+    (r"^ctest --test-dir build/release ", lambda t, text, after: build_commands(t, text)),
     (r"^cmake --install build/release$", lambda t, text, after: install(t, text)),
     (r"^build/release/checker-testlib ", hand_run),
     (r"^build/release/checker-report ", hand_run),
