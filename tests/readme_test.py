@@ -9,7 +9,8 @@
 - Each ```sh block is run in a scratch copy of the repository's top (the build directory's
   programs linked, its single/ copied, the examples linked): the hand-run checks compared with the
   ```text block that follows them, the install into a scratch root, the steps of a problem of
-  one's own in turn (problemtools verifying it, DOMjudge importing its zip and judging with it),
+  one's own in turn (problemtools verifying it, DOMjudge importing its zip and judging with it;
+  in the 2025-09 version BAPCtools validating it),
   the compile lines with their programs run through their judges' runners. The build's own
   commands, which the suite cannot run inside itself, must be lines of CI's scripts.
 - DMOJ's init.yml and ejudge's serve.cfg lines are run through the kit's equivalent options,
@@ -343,6 +344,46 @@ def zip_problem(test, text):
                     {"result": result})
 
 
+def new_problem_start(test):
+    """`mynewproblem` as a jury has it before step 1 of the 2025-09 version: the built package
+    without its validator and its problem.yaml."""
+    problem = os.path.join(test.top, "mynewproblem")
+    if os.path.exists(problem):
+        return
+    shutil.copytree(os.path.join(test.build, "package-2025-09", "roads"), problem)
+    shutil.rmtree(os.path.join(problem, "output_validator"))
+    os.remove(os.path.join(problem, "problem.yaml"))
+
+
+def new_problem_step(test, text):
+    new_problem_start(test)
+    done = test.shell("set -e\n" + text)
+    test.check(f"`{text.strip().splitlines()[0][:60]}` runs", done.returncode == 0,
+               done.stdout.decode())
+
+
+def new_problem_yaml(test, text):
+    """The problem.yaml step, then BAPCtools validating mynewproblem: every case as expected,
+    and no error nor warning (none at all where pypy3, BAPCtools' Python, is there)."""
+    new_problem_step(test, text)
+    problem = os.path.join(test.top, "mynewproblem")
+    built = read_text(os.path.join(test.build, "package-2025-09", "roads", "problem.yaml"))
+    uuid = re.search(r"^uuid: (\S+)$", read_text(os.path.join(problem, "problem.yaml")), flags=re.M)
+    test.check("mynewproblem's problem.yaml has a uuid of its own",
+               uuid and uuid.group(1) not in built, read_text(os.path.join(problem, "problem.yaml")))
+    if not test.has_kit("BAPCtools validates mynewproblem"):
+        return
+    seen = test.runner("bapctools/validate", "--generic", "--input", problem)
+    if seen is None:
+        return
+    test.expect("BAPCtools validates mynewproblem: every case as expected", seen["summary"],
+                {"all_passed": True, "failed": 0})
+    test.expect("BAPCtools validates mynewproblem: no error", seen, {"n_error": 0, "fatal": None})
+    if shutil.which("pypy3"):
+        test.expect("BAPCtools validates mynewproblem: no warning, exit status 0", seen,
+                    {"n_warn": 0, "bapctools_exit_code": 0})
+
+
 def read_bytes(path):
     with open(path, "rb") as file:
         return file.read()
@@ -420,6 +461,9 @@ SH_RULES = [
     (r"^mkdir -p myproblem/data/secret", lambda t, text, after: own_problem_step(t, text)),
     (r"^apt-get install ", lambda t, text, after: verify_problem(t, text)),
     (r"^\(cd myproblem && zip ", lambda t, text, after: zip_problem(t, text)),
+    (r"^mkdir -p mynewproblem/output_validator$", lambda t, text, after: new_problem_step(t, text)),
+    (r"^printf 'problem_format_version: 2025-09",
+     lambda t, text, after: new_problem_yaml(t, text)),
     (r"^cd build/release/single && g\+\+ ", lambda t, text, after: compile_block(t, text)),
 ]
 
