@@ -1,7 +1,7 @@
 # The Debian package, made by `cpack -G DEB` in a build directory: checker_<version>_<arch>.deb
 # with every executable in /usr/bin, the manual page checker(1) (and the other executables' names
-# linked to it) and the README as documentation. Nothing is needed at run time: the executables
-# are static.
+# linked to it) and the README with its docs/ as documentation. Nothing is needed at run time: the
+# executables are static.
 
 # The manual pages with the project's version, compressed as Debian keeps manual pages: the
 # checker's, and checker-report's.
@@ -25,6 +25,7 @@ foreach(program IN LISTS CHECKER_PROGRAMS)
   endif()
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION share/doc/checker)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION share/doc/checker/docs)
 
 set(CPACK_PACKAGE_NAME checker)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -48,9 +48,11 @@ add_dependencies(problem-package single)
 # input validators keep input_validators/, where BAPCtools looks for them), and from examples/package-2025-09 the problem.yaml of that version, the test
 # group's test_group.yaml and the validator's own test cases, data/valid_output and
 # data/invalid_output. Written by every build:
-#   <build dir>/package-2025-09/      the package as a directory (BAPCtools validates it)
-#   <build dir>/package-2025-09.zip   the same files at the top of a zip, to import in DOMjudge
-set(CHECKER_PROBLEM_PACKAGE_2025_DIR ${PROJECT_BINARY_DIR}/package-2025-09)
+#   <build dir>/package-2025-09/roads/  the package as a directory (BAPCtools validates it), in a
+#                                       folder named as BAPCtools wants a problem's: [a-z0-9]+
+#   <build dir>/package-2025-09.zip     the same files at the top of a zip, to import in DOMjudge
+set(package_2025_parent ${PROJECT_BINARY_DIR}/package-2025-09)
+set(CHECKER_PROBLEM_PACKAGE_2025_DIR ${package_2025_parent}/roads)
 set(CHECKER_PROBLEM_PACKAGE_2025_ZIP ${PROJECT_BINARY_DIR}/package-2025-09.zip)
 
 set(package_2025_source ${PROJECT_SOURCE_DIR}/examples/package-2025-09)
@@ -73,7 +75,7 @@ endforeach()
 list(APPEND package_2025_files output_validator/build output_validator/checker-package.cpp)
 
 add_custom_command(OUTPUT ${CHECKER_PROBLEM_PACKAGE_2025_ZIP}
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${CHECKER_PROBLEM_PACKAGE_2025_DIR}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${package_2025_parent}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${package_source} ${CHECKER_PROBLEM_PACKAGE_2025_DIR}
   COMMAND ${CMAKE_COMMAND} -E chdir ${CHECKER_PROBLEM_PACKAGE_2025_DIR}
           ${CMAKE_COMMAND} -E rm -rf output_validators problem.yaml

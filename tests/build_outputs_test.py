@@ -62,7 +62,8 @@ with zipfile.ZipFile(f"{build}/package-2025-09.zip") as package:
            [n for n in names if not cases.match(n)],
            ["data/sample/1.ans", "data/sample/1.in"]
            + [f"data/secret/{c}.{e}" for c in SECRET for e in ["ans", "in"]]
-           + ["data/secret/test_group.yaml", "input_validators/validate.c", "problem.yaml",
+           + ["data/secret/test_group.yaml", "data/valid_output/test_group.yaml",
+              "input_validators/validate.c", "problem.yaml",
               "statement/problem.ru.tex", "submissions/accepted/exact.c",
               "submissions/accepted/rough.c", "submissions/wrong_answer/extra_output.c",
               "submissions/wrong_answer/two_decimals.c", "output_validator/build",

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
-"""Every command the README gives, run as written, and its links.
+"""Every command the README and its pages in docs/ give, run as written, and their links.
 
     readme_test.py --source <repository> --build <build dir> --kit <judgekit> --scratch <dir>
                    --problemtools <archive>
 
-- The table of contents links only to headings that exist.
+- Every link leads to a page that exists and to a heading it has, and the README links to every
+  page of docs/.
 - Each ```sh block is run in a scratch copy of the repository's top (the build directory's
   programs linked, its single/ copied, the examples linked): the hand-run checks compared with the
   ```text block that follows them, the install into a scratch root, the steps of a problem of
-  one's own in turn (problemtools verifying it, DOMjudge importing its zip and judging with it),
+  one's own in turn (problemtools verifying it, DOMjudge importing its zip and judging with it;
+  in the 2025-09 version BAPCtools validating it),
   the compile lines with their programs run through their judges' runners. The build's own
   commands, which the suite cannot run inside itself, must be lines of CI's scripts.
 - DMOJ's init.yml and ejudge's serve.cfg lines are run through the kit's equivalent options,
@@ -16,7 +18,7 @@
   flags, or its whole line) compiles its file and judges through that judge's runner.
 
 A block, a settings line or a compile line that no rule here knows fails the test: a new command
-in the README takes its rule here. Without the kit the judges' parts skip (CI=true: fail).
+in a page takes its rule here. Without the kit the judges' parts skip (CI=true: fail).
 """
 
 import argparse
@@ -59,12 +61,14 @@ class Test:
         self.failed = 0
         self.passed = 0
         self.skipped = []
-        with open(os.path.join(self.source, "README.md"), encoding="utf-8") as file:
-            self.readme = file.read()
+        # The pages by their names from the top, the README first.
+        names = ["README.md"] + sorted(os.path.relpath(path, self.source) for path in
+                                       glob.glob(os.path.join(self.source, "docs", "*.md")))
+        self.pages = {name: read_text(os.path.join(self.source, name)) for name in names}
         self.ci = "\n".join(read_text(path) for path in glob.glob(os.path.join(self.source, ".ci", "*")))
         self.top = self.make_top()
 
-    # The repository's top as the README's commands see it, in the scratch directory.
+    # The repository's top as the pages' commands see it, in the scratch directory.
     def make_top(self):
         top = os.path.join(self.scratch, "top")
         release = os.path.join(top, "build", "release")
@@ -170,10 +174,10 @@ def anchor(heading):
     return "".join(c for c in text if c.isalnum() or c in "-_ ").replace(" ", "-")
 
 
-def blocks(readme):
+def blocks(page):
     """The fenced blocks: (info string, text with the fence's indentation removed, line)."""
     found = []
-    lines = readme.split("\n")
+    lines = page.split("\n")
     i = 0
     while i < len(lines):
         fence = re.match(r"^( *)```(\S*)\s*$", lines[i])
@@ -189,20 +193,46 @@ def blocks(readme):
     return found
 
 
-def inline_spans(readme):
+def inline_spans(page):
     """The inline code spans outside fenced blocks."""
-    outside = re.sub(r"^ *```.*?^ *```\s*$", "", readme, flags=re.S | re.M)
+    outside = re.sub(r"^ *```.*?^ *```\s*$", "", page, flags=re.S | re.M)
     return re.findall(r"`([^`\n]+)`", outside)
 
 
-# ---- the table of contents ----
+# ---- the links ----
 
-def table_of_contents(test):
-    headings = {anchor(h) for h in re.findall(r"^#{2,3} (.+)$", test.readme, flags=re.M)}
-    links = re.findall(r"\]\(#([^)]+)\)", test.readme)
-    missing = sorted(set(links) - headings)
-    test.check("every link of the README leads to a heading", links and not missing,
-               f"no heading for {missing}")
+def headings(text):
+    outside = re.sub(r"^ *```.*?^ *```\s*$", "", text, flags=re.S | re.M)
+    return {anchor(h) for h in re.findall(r"^#{1,6} (.+)$", outside, flags=re.M)}
+
+
+def links(text):
+    """The targets of the Markdown links outside code."""
+    outside = re.sub(r"^ *```.*?^ *```\s*$", "", text, flags=re.S | re.M)
+    outside = re.sub(r"`[^`\n]+`", "", outside)
+    return re.findall(r"\]\(([^)\s]+)\)", outside)
+
+
+def page_links(test):
+    for name, text in test.pages.items():
+        found = links(text)
+        broken = []
+        for target in found:
+            path, _, heading = target.partition("#")
+            page = os.path.normpath(os.path.join(os.path.dirname(name), path)) if path else name
+            if page not in test.pages and not os.path.exists(os.path.join(test.source, page)):
+                broken.append(f"{target}: no file {page}")
+            elif heading and heading not in headings(test.pages.get(page, "")):
+                broken.append(f"{target}: no heading in {page}")
+        test.check(f"every link of {name} leads to a page and a heading", not broken,
+                   "\n".join(broken))
+    unlinked = sorted(set(test.pages) - set(links_from(test, "README.md")) - {"README.md"})
+    test.check("the README links to every page of docs/", not unlinked, f"not linked: {unlinked}")
+
+
+def links_from(test, name):
+    return {os.path.normpath(os.path.join(os.path.dirname(name), target.partition("#")[0]))
+            for target in links(test.pages[name]) if target.partition("#")[0]}
 
 
 # ---- the ```sh blocks ----
@@ -215,9 +245,9 @@ def build_commands(test, text):
 
 def hand_run(test, text, expected):
     done = test.shell(text)
-    test.check(f"`{text.strip()[:60]}...` prints the README's text",
+    test.check(f"`{text.strip()[:60]}...` prints the text the page gives",
                expected is not None and done.stdout.decode() == expected,
-               f"printed:\n{done.stdout.decode()}\nREADME:\n{expected}")
+               f"printed:\n{done.stdout.decode()}\nthe page:\n{expected}")
 
 
 def install(test, text):
@@ -227,8 +257,8 @@ def install(test, text):
                        read_text(os.path.join(test.build, "CMakeCache.txt")), flags=re.M).group(1)
     base = root + prefix
     wanted = [f"bin/{p}" for p in PROGRAMS] + [f"share/man/man1/{p}.1.gz" for p in PROGRAMS]
-    wanted += ["bin/checker-report", "share/man/man1/checker-report.1.gz",
-               "share/doc/checker/README.md"]
+    wanted += ["bin/checker-report", "share/man/man1/checker-report.1.gz"]
+    wanted += [f"share/doc/checker/{name}" for name in test.pages]
     missing = [w for w in wanted if not os.path.lexists(os.path.join(base, w))]
     test.check(f"`{text.strip()}` installs to <prefix>/bin and <prefix>/share",
                done.returncode == 0 and not missing,
@@ -314,6 +344,46 @@ def zip_problem(test, text):
                     {"result": result})
 
 
+def new_problem_start(test):
+    """`mynewproblem` as a jury has it before step 1 of the 2025-09 version: the built package
+    without its validator and its problem.yaml."""
+    problem = os.path.join(test.top, "mynewproblem")
+    if os.path.exists(problem):
+        return
+    shutil.copytree(os.path.join(test.build, "package-2025-09", "roads"), problem)
+    shutil.rmtree(os.path.join(problem, "output_validator"))
+    os.remove(os.path.join(problem, "problem.yaml"))
+
+
+def new_problem_step(test, text):
+    new_problem_start(test)
+    done = test.shell("set -e\n" + text)
+    test.check(f"`{text.strip().splitlines()[0][:60]}` runs", done.returncode == 0,
+               done.stdout.decode())
+
+
+def new_problem_yaml(test, text):
+    """The problem.yaml step, then BAPCtools validating mynewproblem: every case as expected,
+    and no error nor warning (none at all where pypy3, BAPCtools' Python, is there)."""
+    new_problem_step(test, text)
+    problem = os.path.join(test.top, "mynewproblem")
+    built = read_text(os.path.join(test.build, "package-2025-09", "roads", "problem.yaml"))
+    uuid = re.search(r"^uuid: (\S+)$", read_text(os.path.join(problem, "problem.yaml")), flags=re.M)
+    test.check("mynewproblem's problem.yaml has a uuid of its own",
+               uuid and uuid.group(1) not in built, read_text(os.path.join(problem, "problem.yaml")))
+    if not test.has_kit("BAPCtools validates mynewproblem"):
+        return
+    seen = test.runner("bapctools/validate", "--generic", "--input", problem)
+    if seen is None:
+        return
+    test.expect("BAPCtools validates mynewproblem: every case as expected", seen["summary"],
+                {"all_passed": True, "failed": 0})
+    test.expect("BAPCtools validates mynewproblem: no error", seen, {"n_error": 0, "fatal": None})
+    if shutil.which("pypy3"):
+        test.expect("BAPCtools validates mynewproblem: no warning, exit status 0", seen,
+                    {"n_warn": 0, "bapctools_exit_code": 0})
+
+
 def read_bytes(path):
     with open(path, "rb") as file:
         return file.read()
@@ -382,6 +452,7 @@ SOURCE_JUDGE = {"checker-testlib.cpp": "testlib", "checker-cms.cpp": "cms",
 SH_RULES = [
     (r"^cmake --(workflow|preset) ", lambda t, text, after: build_commands(t, text)),
     (r"^cd build/release && cpack ", lambda t, text, after: build_commands(t, text)),
+    (r"^ctest --test-dir build/release ", lambda t, text, after: build_commands(t, text)),
     (r"^cmake --install build/release$", lambda t, text, after: install(t, text)),
     (r"^build/release/checker-testlib ", hand_run),
     (r"^build/release/checker-report ", hand_run),
@@ -390,11 +461,14 @@ SH_RULES = [
     (r"^mkdir -p myproblem/data/secret", lambda t, text, after: own_problem_step(t, text)),
     (r"^apt-get install ", lambda t, text, after: verify_problem(t, text)),
     (r"^\(cd myproblem && zip ", lambda t, text, after: zip_problem(t, text)),
+    (r"^mkdir -p mynewproblem/output_validator$", lambda t, text, after: new_problem_step(t, text)),
+    (r"^printf 'problem_format_version: 2025-09",
+     lambda t, text, after: new_problem_yaml(t, text)),
     (r"^cd build/release/single && g\+\+ ", lambda t, text, after: compile_block(t, text)),
 ]
 
 
-def shell_blocks(test, found):
+def shell_blocks(test, name, found):
     for index, (info, text, line) in enumerate(found):
         if info != "sh":
             continue
@@ -406,7 +480,7 @@ def shell_blocks(test, found):
                 rule(test, text, after)
                 break
         else:
-            test.check(f"a rule for the README's block at line {line}", False, text)
+            test.check(f"a rule for the block at {name}:{line}", False, text)
 
 
 # ---- the judges' settings files ----
@@ -476,16 +550,16 @@ def ejudge_serve(test, settings):
 
 def settings_files(test, found):
     """init.yml's block; serve.cfg's first block of lines alone, and with each block that adds
-    lines to it."""
+    lines to it. found: the blocks of every page, with its name."""
     ini = []
-    for info, text, line in found:
+    for name, (info, text, line) in found:
         if info == "yaml":
             dmoj_init(test, text)
         elif info == "ini":
             ini.append([l for l in text.strip().split("\n") if l.strip()])
         elif info not in ("sh", "text"):
-            test.check(f"a rule for the README's ```{info} block at line {line}", False, text)
-    if test.check("the README gives ejudge's serve.cfg lines", ini):
+            test.check(f"a rule for the ```{info} block at {name}:{line}", False, text)
+    if test.check("the pages give ejudge's serve.cfg lines", ini):
         for extra in [[]] + ini[1:]:
             ejudge_serve(test, ini[0] + extra)
 
@@ -494,7 +568,7 @@ def settings_files(test, found):
 
 def pc2_command_lines(test, spans):
     lines = sorted({s for s in spans if s.startswith("{:validator} ")})
-    test.check("the README gives PC^2's command lines", len(lines) >= 4, lines)
+    test.check("the pages give PC^2's command lines", len(lines) >= 4, lines)
     if not lines or not test.has_kit("PC^2's command lines"):
         return
     tc1 = os.path.join(test.kit, "pc2", "upstream", "samps", "contests", "tc1", "config",
@@ -537,7 +611,7 @@ def compile_spans(test, spans):
             continue
         source, judge, whole = COMPILE_SPANS[span]
         if span.startswith("g++ -O2 -std=gnu++20 -o run"):
-            test.check("the build script's line is the README's", f"exec {span}\n" in build_script,
+            test.check("the build script's line is the page's", f"exec {span}\n" in build_script,
                        build_script)
         directory = os.path.join(test.scratch, "compiled", slug(span))
         os.makedirs(directory, exist_ok=True)
@@ -553,10 +627,14 @@ def compile_spans(test, spans):
 
 def main():
     test = Test()
-    found = blocks(test.readme)
-    spans = inline_spans(test.readme)
-    table_of_contents(test)
-    shell_blocks(test, found)
+    page_links(test)
+    found = []
+    spans = []
+    for name, text in test.pages.items():
+        page_blocks = blocks(text)
+        shell_blocks(test, name, page_blocks)
+        found += [(name, block) for block in page_blocks]
+        spans += inline_spans(text)
     settings_files(test, found)
     pc2_command_lines(test, spans)
     compile_spans(test, spans)

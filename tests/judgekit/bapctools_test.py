@@ -1,14 +1,14 @@
 """BAPCtools HEAD (bt validate, bt run) on the 2025-09 problem package the build writes, through
-judgekit's bapctools/validate and bapctools/run. BAPCtools warns about what this problem's data
-needs (code page 866 bytes, CR LF, blank lines), which makes its exit status 1: the checks key on
-its verdicts.
+judgekit's bapctools/validate and bapctools/run.
 
 - validation, as the package is (BAPCtools building output_validator/ by its `build` script) and
   with the executable under test as the validator's `run` (not in a sanitized build, whose
   shadow memory does not fit BAPCtools' address-space limit): the input validator accepts every
   input, the checker accepts every answer (with BAPCtools' case_sensitive
   space_change_sensitive and the test group's arguments), every data/valid_output case and
-  rejects every data/invalid_output case;
+  BAPCtools' generic outputs as expected (data/valid_output says space_change_sensitive, so
+  BAPCtools changes no blanks), and rejects every data/invalid_output case; no warning of the
+  folder's name, and none at all (exit status 0) where pypy3, BAPCtools' Python, is installed;
 - bt run of each submission: the verdict its folder expects on every test case, the jury's
   message in judgemessage.txt, the test group's arguments passed and ignored, and
   two_decimals.c rejected only where it is exactly 0.001 off.
@@ -30,21 +30,27 @@ OUTCOMES = {"ACCEPTED": ("ok: ",), "WRONG_ANSWER": ("wrong answer: ", "presentat
 
 
 def validate(suite, package, label):
-    result = suite.runner("bapctools/validate", "--input", package)
+    result = suite.runner("bapctools/validate", "--generic", "--input", package)
     if result is None:
         return
     suite.expect(f"BAPCtools validate, {label}: every case as expected", result["summary"],
                  {"all_passed": True, "failed": 0})
     steps = result["summary"]["by_step"]
-    suite.check(f"BAPCtools validate, {label}: inputs, answers, valid and invalid outputs",
+    suite.check(f"BAPCtools validate, {label}: inputs, answers, valid, invalid and generic outputs",
                 all(steps.get(step, {}).get("total", 0) > 0
-                    for step in ["input", "answer", "valid_output", "invalid"]), repr(steps))
+                    for step in ["input", "answer", "valid_output", "invalid", "generic_invalid"]),
+                repr(steps))
     wrong = [(c["name"], c["verdict"]) for c in result["cases"]
              if c["step"] in ("answer", "valid_output", "invalid")
              and c["verdict"] != ("REJECTED" if c["name"].startswith("invalid_output/")
                                   else "ACCEPTED")]
     suite.check(f"BAPCtools validate, {label}: the checker's verdict on each case", not wrong,
                 repr(wrong))
+    suite.check(f"BAPCtools validate, {label}: the folder's name taken",
+                "name does not match" not in result["log"], result["log"][:300])
+    if shutil.which("pypy3"):
+        suite.expect(f"BAPCtools validate, {label}: no warning, exit status 0", result,
+                     {"n_warn": 0, "n_error": 0, "bapctools_exit_code": 0})
 
 
 def validate_executable(suite, package):
