@@ -240,7 +240,8 @@ foreach(convention IN LISTS CHECKER_CONVENTIONS)
     "// Compile it alone, with no other file and no definitions: g++ -O2 ${program}.cpp (C++17 or\n"
     "// later; clang++ and MinGW-w64 alike). Where long double is not the x87's 80-bit format the\n"
     "// file computes that format in software by itself; -DCHECKER_SOFT_EXTENDED=1 chooses the\n"
-    "// software type on x86 too.\n"
+    "// software type on x86 too. A line it could not be exact under (-ffast-math, -Ofast,\n"
+    "// -ffinite-math-only and the like) stops it with one error naming the flag.\n"
     "${cms_note_${convention}}"
     "${prologue}"
     "${testlib_prelude_${convention}}")

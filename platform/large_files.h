@@ -6,6 +6,7 @@
 
 #if !defined(_WIN32)
 #if !defined(_FILE_OFFSET_BITS)
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the C library's own switch, defined as it asks
 #define _FILE_OFFSET_BITS 64
 #endif
 #include <sys/types.h>
