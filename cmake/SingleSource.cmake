@@ -17,6 +17,18 @@
 # its u8 literals escaped, and nothing else.
 cmake_minimum_required(VERSION 3.25)
 
+# Before any code: below C++17 one #error, the rest of the file skipped so that nothing else is
+# said (the file ends with the #endif); 64-bit file offsets before the first system header, so
+# that a 32-bit build reads judged files of 2 GiB or more (platform/large_files.h checks it).
+string(CONCAT prologue
+  "#if __cplusplus < 201703L && (!defined(_MSVC_LANG) || _MSVC_LANG < 201703L)\n"
+  "#error \"this checker needs C++17 or later: compile with -std=c++17 (MSVC: /std:c++17)\"\n"
+  "#else\n"
+  "#if !defined(_WIN32) && !defined(_FILE_OFFSET_BITS)\n"
+  "#define _FILE_OFFSET_BITS 64\n"
+  "#endif\n")
+set(epilogue "#endif  // C++17 or later\n")
+
 # What the first comment says of -DCMS and -DEJUDGE, in checker-testlib.cpp only.
 string(CONCAT cms_note_testlib
   "// Compiled with -DCMS, as CMS compiles the checker of a Polygon package, it is\n"
@@ -228,8 +240,10 @@ foreach(convention IN LISTS CHECKER_CONVENTIONS)
     "// Compile it alone, with no other file and no definitions: g++ -O2 ${program}.cpp (C++17 or\n"
     "// later; clang++ and MinGW-w64 alike). Where long double is not the x87's 80-bit format the\n"
     "// file computes that format in software by itself; -DCHECKER_SOFT_EXTENDED=1 chooses the\n"
-    "// software type on x86 too.\n"
+    "// software type on x86 too. A line it could not be exact under (-ffast-math, -Ofast,\n"
+    "// -ffinite-math-only and the like) stops it with one error naming the flag.\n"
     "${cms_note_${convention}}"
+    "${prologue}"
     "${testlib_prelude_${convention}}")
   foreach(source IN LISTS CHECKER_PORTABLE_SOURCES)
     inline_source(part ${source} "")
@@ -267,7 +281,7 @@ foreach(convention IN LISTS CHECKER_CONVENTIONS)
   endif()
   # The entry point last, once the convention it runs is there.
   inline_source(part ${CHECKER_ENTRY_POINT} "")
-  string(APPEND text "${part}")
+  string(APPEND text "${part}${epilogue}")
   escape_literals(text "${text}")
   if(text MATCHES "#include \"")
     message(FATAL_ERROR "${program}.cpp: a project header was left uninlined")

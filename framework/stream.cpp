@@ -16,9 +16,10 @@ constexpr char kStandardInputName[] = "<standard input>";
 
 // Sets of at most four members (the blanks, the line ends) are scanned 64 bytes at a time.
 constexpr std::size_t kMaxScannedMembers = 4;
-constexpr std::size_t kBlock = 64;
 
 #if CHECKER_BYTE_VECTORS
+constexpr std::size_t kBlock = 64;
+
 // Whether every lane is set.
 bool AllLanes(Bytes16 lanes) {
   std::uint64_t halves[2];

@@ -2,6 +2,8 @@
 // converted from code page 866 to the terminal's character set by a built-in table; standard
 // error where there is no terminal. Set up on first use, so a run that reports to a result file
 // pays nothing for it.
+#include "platform/large_files.h"
+
 #include <fcntl.h>
 #include <langinfo.h>
 #include <unistd.h>

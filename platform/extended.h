@@ -21,6 +21,37 @@
 #include "platform/soft_extended.h"
 #else
 
+// The hardware's arithmetic is exact only as the standard has it: a compile line that lets the
+// compiler assume no infinity or NaN (the overflow test is a comparison with infinity),
+// reassociate or multiply by a reciprocal (each changes the rounding) is refused; the software
+// type, which has no floating-point operation, is not (CHECKER_SOFT_EXTENDED=1). Signed zeros,
+// errno, traps and contraction change no verdict: no zero's sign is shown, and x87 has no FMA.
+#if defined(__FAST_MATH__)
+#error "__FAST_MATH__ (-ffast-math, -Ofast, -ffp-model=fast): the checker would not be exact"
+#elif defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__
+#error "__FINITE_MATH_ONLY__ (-ffinite-math-only): no infinities, the checker would not be exact"
+#elif defined(__ASSOCIATIVE_MATH__)
+#error "__ASSOCIATIVE_MATH__ (-funsafe-math-optimizations): the checker would not be exact"
+#elif defined(__RECIPROCAL_MATH__)
+#error "__RECIPROCAL_MATH__ (-freciprocal-math): the checker would not be exact"
+#elif defined(__clang__) && defined(__has_warning)
+// Clang defines no macro for -fno-honor-infinities or -fno-honor-nans; from clang 18 on it warns
+// of an infinity or a NaN used under them, and these two uses make that an error.
+#if __has_warning("-Wnan-infinity-disabled")
+#pragma clang diagnostic push
+#pragma clang diagnostic error "-Wnan-infinity-disabled"
+static_assert(__builtin_isinf(__builtin_huge_vall()), "");  // refused: -fno-honor-infinities
+static_assert(__builtin_isnan(__builtin_nanl("")), "");     // refused: -fno-honor-nans
+#pragma clang diagnostic pop
+#endif
+#endif
+
+// Clang defines no macro for -fassociative-math, -freciprocal-math or
+// -funsafe-math-optimizations either: its precise mode keeps them out of the arithmetic below.
+#if defined(__clang__)
+#pragma float_control(precise, on, push)
+#endif
+
 // NOLINTNEXTLINE(misc-redundant-expression): the macros are literals where the check passes
 static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381,
               "long double is not the 80-bit x87 extended format on this target, so verdicts "
@@ -85,6 +116,10 @@ class Extended {
 void SetExtendedMode();
 
 }  // namespace checker
+
+#if defined(__clang__)
+#pragma float_control(pop)
+#endif
 #endif
 
 namespace checker {

@@ -1,4 +1,6 @@
 // Judged files on a POSIX system: plain descriptors.
+#include "platform/large_files.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>

@@ -1,4 +1,6 @@
 // The process on a POSIX system: the arguments arrive already split.
+#include "platform/large_files.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>

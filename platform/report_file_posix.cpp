@@ -1,6 +1,8 @@
 // Report files on a POSIX system. The file is opened without truncating it and without waiting
 // for a reader, so it can be checked before anything is written: a judged file opened under
 // another name, a FIFO no one reads, or a link where links are refused, is left as it stands.
+#include "platform/large_files.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

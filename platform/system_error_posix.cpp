@@ -1,5 +1,7 @@
 // The system's reasons on a POSIX system: errno and the C library's text for it, which is English
 // in the C locale the checker never leaves.
+#include "platform/large_files.h"
+
 #include <cerrno>
 #include <cstring>
 

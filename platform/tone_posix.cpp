@@ -1,5 +1,7 @@
 // The tone on Linux: the PC speaker of a virtual console where the console allows it, the
 // terminal bell on any other terminal, silence without a terminal; the wait happens in every case.
+#include "platform/large_files.h"
+
 #include <sys/ioctl.h>
 #include <unistd.h>
 

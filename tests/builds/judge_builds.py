@@ -54,6 +54,15 @@ def in_parallel(jobs, scratch, items, work):
     return results
 
 
+def row_outcomes(build, workdir, row, conventions):
+    """The outcomes of a row of rows.ROWS or rows.LARGE, its output file grown to the row's size
+    (a sparse file) where it gives one."""
+    calls.put(workdir, *rows.files(row[0], row[1]))
+    if len(row) > 4:
+        os.truncate(os.path.join(workdir, "output"), row[4])
+    return {convention: build.call(convention, workdir) for convention in conventions}
+
+
 def record(options):
     reference = calls.Build(options.reference)
     generated = pairs.pairs(options.start, options.pairs)
@@ -71,10 +80,10 @@ def check(options):
     failed_rows = set()
     conventions = [c for c in calls.CALLS if c.startswith(options.only or "")]
     differential = [c for c in DIFFERENTIAL if c in conventions]
-    row_outcomes = in_parallel(
-        options.jobs, options.scratch, rows.ROWS,
-        lambda workdir, row: outcomes(build, workdir, *rows.files(row[0], row[1]), conventions))
-    for (output, answer, verdict, message), seen in zip(rows.ROWS, row_outcomes):
+    table = rows.ROWS + rows.LARGE
+    seen_rows = in_parallel(options.jobs, options.scratch, table,
+                            lambda workdir, row: row_outcomes(build, workdir, row, conventions))
+    for (output, answer, verdict, message, *_), seen in zip(table, seen_rows):
         for convention in conventions:
             wrong = rows.differences(convention, seen[convention], output, answer, verdict,
                                      message)
@@ -98,7 +107,7 @@ def check(options):
                 f"{mine[c].shown()}" for c in wrong))
     for failure in failures[:SHOWN]:
         print(f"{options.name}: {failure}")
-    print(f"{options.name}: {len(failed_rows)} of {len(rows.ROWS)} rows not as written; "
+    print(f"{options.name}: {len(failed_rows)} of {len(table)} rows not as written; "
           f"{differing} of {len(chosen)} pairs differ from the CMake build (start "
           f"{recorded['start']}, {len(differential)} calls each)" +
           (f"; {build.restarts} calls through the runner made again, having left nothing"

@@ -52,6 +52,13 @@ ROWS = SUBNORMAL + [
      "check failed: line 1 of the answer file 'answer' is longer than 255 characters"),
 ]
 
+# An output of 2 GiB and one byte, its first line then zeros: sparse, so it costs nothing. A 32-bit
+# build without 64-bit file offsets cannot open it ("Value too large for defined data type").
+# (output, answer, verdict, message, the output file's size).
+LARGE = [("5", "5", FORMAT,
+          "presentation error: more output after the accepted answer: the byte \\x00 on line 2, "
+          "column 1", 2**31 + 1)]
+
 # The checker's own result file: number, description and comment in code page 866.
 NATIVE = {
     OK: (0, "ok", ""),
