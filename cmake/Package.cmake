@@ -42,6 +42,10 @@ set(CHECKER_PACKAGE_MAINTAINER "checker maintainers <maintainers@checker.invalid
     CACHE STRING "The Maintainer field of the Debian package")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CHECKER_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+# checker-report reads zips with the shared libzip; the judge executables need nothing.
+if(LIBZIP_FOUND)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libzip4")
+endif()
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
