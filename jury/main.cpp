@@ -339,14 +339,15 @@ void MergeSameFolders(Options* options) {
   options->expectations = std::move(expectations);
 }
 
-// Whether `path` is the set's folder or one of the output folders (by identity), for a value
-// that must be a file of its own.
+// Whether `path` is a folder: the set's, one of the output folders (by identity) or another,
+// for a value that must be a file of its own.
 const char* FolderOfTheSet(const Options& options, const std::filesystem::path& path) {
   std::error_code error;
   if (std::filesystem::equivalent(path, options.directory, error)) return "the test set's folder";
   for (const std::string& folder : options.outputs) {
     if (std::filesystem::equivalent(path, folder, error)) return "a folder of outputs";
   }
+  if (std::filesystem::is_directory(path, error)) return "a folder";
   return nullptr;
 }
 

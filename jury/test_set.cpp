@@ -351,7 +351,9 @@ bool NaturalLess(const std::string& a, const std::string& b) {
     ++j;
   }
   if (i != a.size() || j != b.size()) return i == a.size();  // a proper prefix comes first
-  return a < b;  // equal by value ("1", "01"): by their bytes, so no two names are equal
+  // Equal by value ("1", "01"): the shorter first, then by bytes, so no two names are equal.
+  if (a.size() != b.size()) return a.size() < b.size();
+  return a < b;
 }
 
 TestSet FindTests(const fs::path& directory) {
@@ -408,7 +410,20 @@ OutputMatch OutputFolder::Find(const TestCase& test) const {
       return match;
     }
   }
-  match.file = folder_ / names[0];
+  // The check is pointed at a name that holds nothing it would wait on: one that is free, else
+  // a directory or a broken link, else a path through the first name, which is no folder.
+  match.file = folder_ / (names[0] + "/");
+  for (const bool free : {true, false}) {
+    const auto usable = std::find_if(names.begin(), names.end(), [&](const std::string& name) {
+      const auto entry = entries_.find(name);
+      if (free) return entry == entries_.end();
+      return entry->second == kDirectory || entry->second.rfind("a broken link", 0) == 0;
+    });
+    if (usable != names.end()) {
+      match.file = folder_ / *usable;
+      break;
+    }
+  }
   for (const std::string& name : names) {
     if (!match.tried.empty()) match.tried += ", ";
     match.tried += (folder_ / name).string();
