@@ -1,6 +1,9 @@
 // The expectations as the verdicts each allows and the verdicts of which one at least must occur.
 #include "jury/expectation.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "jury/quoting.h"
 
 namespace checker::jury {
@@ -21,10 +24,9 @@ constexpr Rule kRules[] = {
 };
 
 const Rule* RuleFor(const std::string& verdict) {
-  for (const Rule& rule : kRules) {
-    if (verdict == rule.verdict) return &rule;
-  }
-  return nullptr;
+  const Rule* rule = std::find_if(std::begin(kRules), std::end(kRules),
+                                  [&](const Rule& r) { return verdict == r.verdict; });
+  return rule == std::end(kRules) ? nullptr : rule;
 }
 
 }  // namespace
@@ -41,9 +43,8 @@ OutputSet::Expectation ExpectationOf(const std::filesystem::path& folder) {
     own = parent.filename();
     parent = parent.parent_path();
   }
-  for (const std::filesystem::path& name : {own, parent.filename()}) {
-    if (IsExpectation(name.string())) return {name.string(), "by its name"};
-  }
+  if (IsExpectation(own.string())) return {own.string(), "by its name"};
+  if (IsExpectation(parent.filename().string())) return {parent.filename().string(), "by its name"};
   return {};
 }
 

@@ -97,7 +97,7 @@ bool ReadValue(const std::string& name, const char* value, Options* options) {
     options->colour = when == "auto" ? -1 : when == "always" ? 1 : 0;
   } else {  // --expect VERDICT=FOLDER
     const char* equals = std::strchr(value, '=');
-    const std::string verdict(value, equals == nullptr ? std::strlen(value) : equals - value);
+    const std::string verdict = equals == nullptr ? std::string(value) : std::string(value, equals);
     if (equals == nullptr || equals[1] == '\0' || !IsExpectation(verdict)) {
       std::fprintf(stderr,
                    "checker-report: --expect takes VERDICT=FOLDER, VERDICT one of accepted, "
@@ -118,8 +118,8 @@ bool ReadOptions(int argc, char** argv, Options* options, bool* done) {
     const char* argument = argv[i];
     if (!optionsEnd && argument[0] == '-' && argument[1] != '\0') {
       const char* equals = std::strchr(argument, '=');
-      const std::string name(argument,
-                             equals == nullptr ? std::strlen(argument) : equals - argument);
+      const std::string name =
+          equals == nullptr ? std::string(argument) : std::string(argument, equals);
       if (name == "--") {
         optionsEnd = true;
       } else if (TakesValue(name)) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -91,9 +92,8 @@ bool UnpackedZip::Unpack(const fs::path& zip, std::string* why) {
     return false;
   }
   folder_ = pattern;
-  bool unpacked = true;
   const zip_int64_t count = zip_get_num_entries(archive, 0);
-  for (zip_int64_t i = 0; unpacked && i < count; ++i) {
+  for (zip_int64_t i = 0; i < count; ++i) {
     const auto index = static_cast<zip_uint64_t>(i);
     const char* rawName = zip_get_name(archive, index, ZIP_FL_ENC_RAW);
     if (rawName == nullptr) continue;
@@ -135,7 +135,7 @@ bool UnpackedZip::Unpack(const fs::path& zip, std::string* why) {
     }
     root_ = only;
   }
-  return unpacked;
+  return true;
 }
 
 #else

@@ -770,6 +770,40 @@ class JuryFilesKept(unittest.TestCase):
             self.assertFalse([n for n in os.listdir(d) if n.startswith(".")])  # no leftover
 
 
+# Output folders and the summary line they must draw, exactly: counts, the noun's number, the
+# worst margin only among compared rows (never a missing output's).
+SUMMARIES = [
+    ({"1": b"1.125\n", "2": b"2.125\n"},
+     "2 tests: 2 accepted, 0 wrong answer, 0 presentation error, 0 failure; 0 boundary cases; "
+     "worst margin 0.000999999999999999999958 (1)"),
+    # A margin of 5% of the tolerance is no boundary case, one of 0.5% is.
+    ({"1": b"1.12595\n", "2": b"2.125995\n"},
+     "2 tests: 2 accepted, 0 wrong answer, 0 presentation error, 0 failure; 1 boundary case; "
+     "worst margin 0.00000499999999999999225632 (2)"),
+    # Test 1's output missing; test 2's with more output, still measured.
+    ({"2": b"2.125\nmore\n"},
+     "2 tests: 0 accepted, 0 wrong answer, 2 presentation error, 0 failure; 0 boundary cases; "
+     "worst margin 0.000999999999999999999958 (2)"),
+]
+
+
+class Summaries(unittest.TestCase):
+    def test_the_summary_of_each_folder(self):
+        for outputs, summary in SUMMARIES:
+            with self.subTest(summary), tempfile.TemporaryDirectory() as d:
+                for n in (1, 2):
+                    write(os.path.join(d, "set", f"{n}.in"), b"")
+                    write(os.path.join(d, "set", f"{n}.ans"), b"%d.125\n" % n)
+                for name, data in outputs.items():
+                    write(os.path.join(d, "out", name + ".out"), data)
+                shown = run(os.path.join(d, "set"), os.path.join(d, "out")).stdout.decode()
+                self.assertIn("\n  " + summary + "\n", shown)
+                _, report = report_json(os.path.join(d, "set"), os.path.join(d, "out"))
+                more = [r for r in report["outputs"][0]["rows"]
+                        if r["verdict"] == "presentation error" and "tried" not in r]
+                self.assertTrue(all(r["compared"] for r in more))  # more output: still measured
+
+
 # Answer files read in bounded memory give the same faults as read whole.
 BOUNDED_READS = [
     ("blank lines before the text", b"12.345\n" + b" " * (3 << 20) + b"\r\n\t\r \n  x\n",
