@@ -3,7 +3,7 @@
 // it is: a file named like part of a test that is no usable file is a fault, never skipped.
 #include "jury/test_set.h"
 
-#include <fcntl.h>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,21 +58,27 @@ struct Walk {
 };
 
 void WalkFolder(const fs::path& folder, const std::string& prefix, Walk* walk) {
-  std::error_code error;
-  fs::directory_iterator it(folder, error);
-  if (error) {
+  DIR* stream = opendir(folder.c_str());
+  if (stream == nullptr) {
     walk->faults.push_back({prefix.empty() ? "." : prefix.substr(0, prefix.size() - 1),
-                            "the folder cannot be read: " + error.message()});
+                            std::string("the folder cannot be read: ") + std::strerror(errno)});
     return;
   }
-  std::vector<std::string> names;
-  for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-    names.push_back(it->path().filename().string());
+  // The names with the type the listing gives, so that a regular file costs no look of its own.
+  std::vector<std::pair<std::string, unsigned char>> entries;
+  while (const dirent* entry = readdir(stream)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") entries.emplace_back(name, entry->d_type);
   }
-  std::sort(names.begin(), names.end());
-  for (const std::string& name : names) {
-    const fs::path path = folder / name;
+  closedir(stream);
+  std::sort(entries.begin(), entries.end());
+  for (const auto& [name, type] : entries) {
     const std::string relative = prefix + name;
+    if (type == DT_REG) {
+      walk->listing[relative] = kRegular;
+      continue;
+    }
+    const fs::path path = folder / name;
     struct stat status {};
     if (lstat(path.c_str(), &status) != 0) continue;  // gone since it was listed
     const bool link = S_ISLNK(status.st_mode);
@@ -124,15 +130,11 @@ Walk WalkTree(const fs::path& root) {
   return walk;
 }
 
-// Whether a regular file can be opened for reading; why not in `why`.
+// Whether a regular file may be opened for reading; why not in `why`.
 bool Readable(const fs::path& path, std::string* why) {
-  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (descriptor < 0) {
-    *why = std::strerror(errno);
-    return false;
-  }
-  close(descriptor);
-  return true;
+  if (access(path.c_str(), R_OK) == 0) return true;
+  *why = std::strerror(errno);
+  return false;
 }
 
 // The files of one stem ("secret/01"), by their part in a test.
