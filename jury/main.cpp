@@ -417,15 +417,23 @@ int main(int argc, char** argv) {
     }
   }
   if (!usable) return 2;
+  // The jury's files, which the report never replaces: refused before anything is judged.
+  KeptFiles kept;
+  if (options.html != nullptr) {
+    kept.AddTree(options.directory);
+    if (directory != options.directory) kept.AddTree(directory);
+    for (const std::string& folder : options.outputs) kept.AddTree(folder);
+    if (kept.Holds(options.html, false) || kept.Holds(options.html, true)) {
+      std::fprintf(stderr, "checker-report: the report is not written to %s: %s\n", options.html,
+                   kKeptFileReason);
+      return 2;
+    }
+  }
   report.faults += report.set.faults.size();
   CheckAnswers(&report);
   JudgeOutputs(options, std::move(folders), &report);
   JudgeValidatorCases(&report);
   if (options.html != nullptr) {
-    KeptFiles kept;
-    kept.AddTree(options.directory);
-    if (directory != options.directory) kept.AddTree(directory);
-    for (const std::string& folder : options.outputs) kept.AddTree(folder);
     std::string why;
     if (!WriteWhole(options.html, HtmlReport(report), kept, &why)) {
       std::fprintf(stderr, "checker-report: the report is not written to %s: %s\n", options.html,

@@ -41,7 +41,7 @@ bool WriteWhole(const fs::path& path, std::string_view bytes, const KeptFiles& k
     return false;
   }
   if (kept.Holds(path, false) || kept.Holds(path, true)) {
-    *why = "it is a file of the test set or of a folder of outputs, which is never written over";
+    *why = kKeptFileReason;
     return false;
   }
   const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
@@ -69,7 +69,7 @@ bool WriteWhole(const fs::path& path, std::string_view bytes, const KeptFiles& k
   // Looked at again just before: the name may have been taken since.
   if (written && (kept.Holds(path, false) || kept.Holds(path, true))) {
     unlink(temporary.c_str());
-    *why = "it is a file of the test set or of a folder of outputs, which is never written over";
+    *why = kKeptFileReason;
     return false;
   }
   if (written && rename(temporary.c_str(), path.c_str()) != 0) {

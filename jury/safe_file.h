@@ -11,6 +11,10 @@
 
 namespace checker::jury {
 
+// Why a file of the jury's is not written over, as the jury is told.
+inline constexpr const char* kKeptFileReason =
+    "it is a file of the test set or of a folder of outputs, which is never written over";
+
 // Which files must never be written over: every file under the given folders (links to folders
 // followed once), and the given files themselves, by device and inode.
 class KeptFiles {
