@@ -66,6 +66,8 @@ void WalkFolder(const fs::path& folder, const std::string& prefix, Walk* walk) {
   }
   // The names with the type the listing gives, so that a regular file costs no look of its own.
   std::vector<std::pair<std::string, unsigned char>> entries;
+  // readdir is safe on a stream of one's own (readdir_r is deprecated for it).
+  // cppcheck-suppress readdirCalled
   while (const dirent* entry = readdir(stream)) {
     const std::string name = entry->d_name;
     if (name != "." && name != "..") entries.emplace_back(name, entry->d_type);

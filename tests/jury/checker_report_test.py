@@ -477,7 +477,22 @@ class SetFiles(unittest.TestCase):
             self.assertEqual(report["set_file_faults"],
                              [{"path": "output/2", "text": NO_ANSWER.format("2", "input input/2")}])
 
+    def setUp(self):
+        # A build without libzip (a cross build) says so of any zip and reads none.
+        with tempfile.TemporaryDirectory() as d:
+            archive = os.path.join(d, "probe.zip")
+            with zipfile.ZipFile(archive, "w") as z:
+                z.writestr("1.ans", b"1.125\n")
+            result = run(archive)
+        self.zips = b"reads no zip" not in result.stderr
+        if not self.zips:
+            self.assertEqual((result.returncode, result.stderr.decode()),
+                             (2, f"checker-report: {archive}: this build of checker-report reads no "
+                                 "zip (it was built without libzip)\n"))
+
     def test_a_zip_of_each_layout(self):
+        if not self.zips:
+            self.skipTest("this build reads no zip")
         layouts = {
             "problem package": {"problem/problem.yaml": b"name: x\n",
                                 "problem/data/secret/1.in": b"",
@@ -502,6 +517,8 @@ class SetFiles(unittest.TestCase):
             self.assertEqual((status, report["layout"], len(report["tests"])), (0, "BOCA", 7))
 
     def test_a_zip_whose_members_lead_out_or_link(self):
+        if not self.zips:
+            self.skipTest("this build reads no zip")
         with tempfile.TemporaryDirectory() as d:
             archive = os.path.join(d, "set.zip")
             with zipfile.ZipFile(archive, "w") as z:
