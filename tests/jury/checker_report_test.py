@@ -738,6 +738,36 @@ class CommandLine(unittest.TestCase):
                                  "checker-report: " + message)
 
 
+def shown_on_a_terminal(environment, *arguments):
+    """What the report writes to a real pseudo-terminal, with `environment` set for it."""
+    pid, fd = pty.fork()
+    if pid == 0:
+        os.environ["TERM"] = "xterm"
+        os.environ.pop("NO_COLOR", None)
+        os.environ.update(environment)
+        os.execv(REPORT, [REPORT, *arguments])
+    chunks = []
+    while True:
+        try:
+            chunk = os.read(fd, 65536)
+        except OSError:
+            break
+        if not chunk:
+            break
+        chunks.append(chunk)
+    os.waitpid(pid, 0)
+    return b"".join(chunks)
+
+
+class ColourChoice(unittest.TestCase):
+    def test_no_color_set_and_empty(self):
+        cases = [({}, True), ({"NO_COLOR": ""}, True), ({"NO_COLOR": "1"}, False),
+                 ({"TERM": "dumb"}, False)]
+        for environment, coloured in cases:
+            with self.subTest(environment):
+                self.assertEqual(b"\x1b[" in shown_on_a_terminal(environment, PACKAGE), coloured)
+
+
 class JuryFilesKept(unittest.TestCase):
     def test_the_report_never_replaces_a_jury_file(self):
         with tempfile.TemporaryDirectory() as d:
