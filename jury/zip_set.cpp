@@ -100,6 +100,8 @@ bool UnpackedZip::Unpack(const fs::path& zip, std::string* why) {
     std::string name = rawName;
     const bool folder = !name.empty() && name.back() == '/';
     if (folder) name.pop_back();
+    // The resource forks a Mac's archiver adds are no part of the set.
+    if (name == "__MACOSX" || name.rfind("__MACOSX/", 0) == 0) continue;
     if (!SafeName(name)) {
       faults_.push_back({name, "a member whose name leads out of the zip's folder, not unpacked"});
       continue;

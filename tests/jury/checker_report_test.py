@@ -530,6 +530,7 @@ class SetFiles(unittest.TestCase):
                 link.external_attr = (0o120777 << 16)
                 z.writestr(link, "/etc/passwd")
                 z.writestr("2.in", b"")
+                z.writestr("__MACOSX/._1.ans", b"\0\5\26\7")  # a Mac's resource fork: skipped
             status, report = report_json(archive)
             self.assertEqual(status, 1)
             self.assertFalse(os.path.exists(os.path.join(tempfile.gettempdir(), "escaped.ans")))
@@ -579,6 +580,17 @@ class SetFiles(unittest.TestCase):
                                "text": "no such file: test case invalid_output/no-output has its "
                                        "files but no output"}])
             self.assertEqual(report["breaks"], 2)
+            html = os.path.join(d, "report.html")
+            self.assertEqual(run("--html", html, d).returncode, 1)
+            with open(html, "rb") as f:
+                root = ET.fromstring(f.read())
+            self.assertEqual([tr.get("class") for tr in root.iter(f"{XHTML}tr")
+                              if tr.get("class") in ("holds", "broken")],
+                             ["holds", "broken", "broken"])
+            self.assertEqual([li.text for li in root.iter(f"{XHTML}li")
+                              if li.get("class") == "fault"][:1],
+                             ["fault data/invalid_output/no-output/tc.out: no such file: test case "
+                              "invalid_output/no-output has its files but no output"])
             shown = run(d).stdout.decode()
             self.assertIn("  BROKEN invalid_output/right: accepted, must be rejected (expected "
                           "1.125, found 1.125, difference 0)\n", shown)
@@ -685,8 +697,17 @@ class Expectations(unittest.TestCase):
                 write(os.path.join(d, "wrong_answer", "extra", name + ".out"), answer + b"42\n")
             folders = [os.path.join(d, "accepted", "exact"), os.path.join(d, "wrong_answer", "extra")]
             self.assertEqual(run(PACKAGE, *folders).returncode, 0)
-            self.assertEqual(run(PACKAGE, *folders[::-1], "--expect",
+            html = os.path.join(d, "report.html")
+            self.assertEqual(run("--html", html, PACKAGE, *folders[::-1], "--expect",
                                  "accepted=" + folders[1]).returncode, 1)
+            with open(html, "rb") as f:
+                root = ET.fromstring(f.read())
+            self.assertEqual([(p.get("class"), p.text) for p in root.iter(f"{XHTML}p")
+                              if "expectation" in (p.get("class") or "")],
+                             [("expectation broken fault", "broken: 7 outputs break accepted (by "
+                                                           "--expect), the first sample/1: "
+                                                           "presentation error"),
+                              ("expectation accepted", "as expected: accepted (by its name)")])
 
 
 class CommandLine(unittest.TestCase):
