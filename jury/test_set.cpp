@@ -271,7 +271,9 @@ void Collect(const fs::path& root, const std::string& prefix, TestSet* set, int 
         input = {shown + ".dat", files.dat, {}};
         ++kinds[2];
       }
-    } else if (files.a != nullptr || (files.bare != nullptr && polygon)) {
+    } else if (files.a != nullptr ||
+               (files.bare != nullptr && polygon && *files.bare != kDirectory)) {
+      // A folder named by digits is a group, unless its NN.a makes it a test's input.
       answer = {shown + ".a", files.a, {}};
       input = {shown, files.bare, {}};
       ++kinds[1];

@@ -397,6 +397,8 @@ SET_FILES = [
     ("Polygon's answer missing",
      {"01": b"", "01.a": b"1.125\n", "02": b""},
      ["01", "02"], [("02.a", NO_ANSWER.format("02", "input 02"))]),
+    ("Polygon's tests in folders named by digits",
+     {"1/01": b"", "1/01.a": b"1.125\n", "2/readme.txt": b""}, ["1/01"], []),
     ("an answer without its input",
      {"a.ans": b"1.125\n", "b.in": b"", "b.ans": b"2.125\n"},
      ["a", "b"], [("a.in", NO_INPUT.format("a", "answer a.ans"))]),
