@@ -1,7 +1,7 @@
 # The Debian package, made by `cpack -G DEB` in a build directory: checker_<version>_<arch>.deb
 # with every executable in /usr/bin, the manual page checker(1) (and the other executables' names
-# linked to it) and the README as documentation. Nothing is needed at run time: the executables
-# are static.
+# linked to it) and the README as documentation. The executables are static and need nothing at
+# run time; checker-report, where it reads zips, needs the shared libzip.
 
 # The manual pages with the project's version, compressed as Debian keeps manual pages: the
 # checker's, and checker-report's.
