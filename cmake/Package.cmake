@@ -1,7 +1,7 @@
 # The Debian package, made by `cpack -G DEB` in a build directory: checker_<version>_<arch>.deb
 # with every executable in /usr/bin, the manual page checker(1) (and the other executables' names
-# linked to it) and the README with its docs/ as documentation. Nothing is needed at run time: the
-# executables are static.
+# linked to it) and the README with its docs/ as documentation. The executables are static and
+# need nothing at run time; checker-report, where it reads zips, needs the shared libzip.
 
 # The manual pages with the project's version, compressed as Debian keeps manual pages: the
 # checker's, and checker-report's.
@@ -43,6 +43,10 @@ set(CHECKER_PACKAGE_MAINTAINER "checker maintainers <maintainers@checker.invalid
     CACHE STRING "The Maintainer field of the Debian package")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CHECKER_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+# checker-report reads zips with the shared libzip; the judge executables need nothing.
+if(LIBZIP_FOUND)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libzip4")
+endif()
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)

@@ -36,6 +36,10 @@ set(CHECKER_REPORT_SOURCES
   jury/terminal_report.cpp
   jury/html_report.cpp
   jury/json_report.cpp
+  jury/expectation.cpp
+  jury/safe_file.cpp
+  jury/answer_file.cpp
+  jury/zip_set.cpp
 )
 set(CHECKER_SYSTEM_SOURCES
   platform/console

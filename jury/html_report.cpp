@@ -178,7 +178,47 @@ std::string Table(const Report& report, const OutputSet& set) {
             OutcomeClass(row.outcome) + "\">" + OutcomeName(row.outcome) + "</td>";
     html += "<td class=\"n\">" + row.expected + "</td><td class=\"n\">" + row.found +
             "</td><td class=\"n\">" + row.difference + "</td><td class=\"n\">" + row.margin +
-            (row.boundary ? " (boundary)" : "") + "</td><td>" + Escaped(row.reason) + "</td></tr>";
+            (row.boundary ? " (boundary)" : "") + "</td><td>" + Escaped(RowReason(set, i)) +
+            "</td></tr>";
+  }
+  return html + "</table>";
+}
+
+// The files of the set that cannot be used.
+std::string SetFiles(const Report& report) {
+  if (report.set.faults.empty()) return "";
+  std::string html = "<h2>Test set files</h2><ul class=\"set-files\">";
+  for (const FileFault& fault : report.set.faults) {
+    html += "<li class=\"fault\">fault " + Escaped(Shown(fault.path)) + ": " + Escaped(fault.text) +
+            "</li>";
+  }
+  return html + "</ul>";
+}
+
+// Whether a folder holds to what it must be.
+std::string ExpectationLine(const OutputSet& set) {
+  if (set.expectation.verdict.empty()) return "";
+  if (set.broken.empty()) {
+    return "<p class=\"expectation accepted\">as expected: " +
+           Escaped(set.expectation.verdict + " (" + set.expectation.source + ")") + "</p>";
+  }
+  return "<p class=\"expectation broken fault\">broken: " + Escaped(set.broken) + "</p>";
+}
+
+// The output validator's own cases.
+std::string ValidatorCases(const Report& report) {
+  if (report.validatorResults.empty()) return "";
+  std::string html =
+      "<h2>Output validator cases (not tests)</h2><table class=\"validator-cases\"><tr>"
+      "<th>case</th><th>must be</th><th>verdict</th><th>why</th></tr>";
+  for (std::size_t k = 0; k < report.validatorResults.size(); ++k) {
+    const ValidatorCase& validatorCase = report.set.validatorCases[k];
+    const ValidatorResult& result = report.validatorResults[k];
+    html += std::string("<tr class=\"") + (result.holds ? "holds" : "broken") + "\"><td>" +
+            Escaped(Shown(validatorCase.test.name)) + "</td><td>" +
+            (validatorCase.mustAccept ? "accepted" : "rejected") + "</td><td class=\"" +
+            OutcomeClass(result.row.outcome) + "\">" + OutcomeName(result.row.outcome) +
+            "</td><td>" + Escaped(result.row.reason) + "</td></tr>";
   }
   return html + "</table>";
 }
@@ -193,6 +233,7 @@ std::string HtmlReport(const Report& report) {
       title + "</title><style>" + kStyle + "</style></head><body>";
   html += "<h1>" + title + "</h1><p>" + Escaped(report.set.layout) + ", " +
           std::to_string(report.set.tests.size()) + " tests</p>";
+  html += SetFiles(report);
   html += "<h2>Answer files</h2><p>" + std::to_string(report.faults) + " faults, " +
           std::to_string(report.noteCount) + " notes</p><ul class=\"warnings\">";
   for (std::size_t i = 0; i < report.set.tests.size(); ++i) {
@@ -208,8 +249,10 @@ std::string HtmlReport(const Report& report) {
   html += "</ul>";
   for (const OutputSet& set : report.outputs) {
     html += "<h2>Outputs " + Escaped(Shown(set.folder)) + "</h2><p>" +
-            Escaped(SummaryText(report, set)) + "</p>" + Plot(report, set) + Table(report, set);
+            Escaped(SummaryText(report, set)) + "</p>" + ExpectationLine(set) + Plot(report, set) +
+            Table(report, set);
   }
+  html += ValidatorCases(report);
   return html + "</body></html>\n";
 }
 

@@ -31,6 +31,48 @@ std::string Row(const Report& report, const PairResult& row, std::size_t i) {
   return json + "}";
 }
 
+// The files of the set that cannot be used.
+std::string SetFileFaults(const Report& report) {
+  std::string json = "[";
+  for (std::size_t k = 0; k < report.set.faults.size(); ++k) {
+    const FileFault& fault = report.set.faults[k];
+    if (k > 0) json += ",";
+    json +=
+        "{" + Field("path", Name(fault.path)) + "," + Field("text", JsonString(fault.text)) + "}";
+  }
+  return json + "]";
+}
+
+// What a folder must be and whether it is: null where it expects nothing.
+std::string Expectation(const Report& report, const OutputSet& set) {
+  if (set.expectation.verdict.empty()) return "null";
+  std::string json = "{" + Field("verdict", JsonString(set.expectation.verdict)) + "," +
+                     Field("source", JsonString(set.expectation.source)) + "," +
+                     Field("holds", set.broken.empty() ? "true" : "false") + "," +
+                     Field("broken", JsonString(set.broken)) + ",\"breaking\":[";
+  for (std::size_t k = 0; k < set.breaking.size(); ++k) {
+    if (k > 0) json += ",";
+    json += Name(report.set.tests[set.breaking[k]].name);
+  }
+  return json + "]}";
+}
+
+// The output validator's own cases.
+std::string ValidatorCases(const Report& report) {
+  std::string json = "[";
+  for (std::size_t k = 0; k < report.validatorResults.size(); ++k) {
+    const ValidatorCase& validatorCase = report.set.validatorCases[k];
+    const ValidatorResult& result = report.validatorResults[k];
+    if (k > 0) json += ",";
+    json += "{" + Field("name", Name(validatorCase.test.name)) + "," +
+            Field("must_be", JsonString(validatorCase.mustAccept ? "accepted" : "rejected")) + "," +
+            Field("verdict", JsonString(OutcomeName(result.row.outcome))) + "," +
+            Field("reason", JsonString(result.row.reason)) + "," +
+            Field("holds", result.holds ? "true" : "false") + "}";
+  }
+  return json + "]";
+}
+
 }  // namespace
 
 std::string JsonReport(const Report& report) {
@@ -77,10 +119,16 @@ std::string JsonReport(const Report& report) {
     for (std::size_t i = 0; i < set.rows.size(); ++i) {
       if (i > 0) json += ",";
       json += Row(report, set.rows[i], i);
+      if (!set.missing[i].empty()) {  // the paths tried, inside the row's object
+        json.pop_back();
+        json += "," + Field("tried", JsonString(set.missing[i])) + "}";
+      }
     }
-    json += "]}";
+    json += "]," + Field("expectation", Expectation(report, set)) + "}";
   }
-  return json + "]}\n";
+  return json + "]," + Field("set_file_faults", SetFileFaults(report)) + "," +
+         Field("validator_cases", ValidatorCases(report)) + "," +
+         Field("breaks", std::to_string(report.breaks)) + "}\n";
 }
 
 }  // namespace checker::jury

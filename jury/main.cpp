@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,9 +15,13 @@
 #include <thread>
 #include <vector>
 
+#include "jury/answer_file.h"
+#include "jury/expectation.h"
 #include "jury/html_report.h"
 #include "jury/json_report.h"
+#include "jury/safe_file.h"
 #include "jury/terminal_report.h"
+#include "jury/zip_set.h"
 
 #ifndef CHECKER_VERSION
 #define CHECKER_VERSION "unknown"
@@ -27,31 +32,84 @@ namespace {
 using namespace checker::jury;
 
 constexpr const char* kUsage =
-    "usage: checker-report [--html FILE] [--json] [--color=auto|always|never] [--jobs N] DIR\n"
-    "                      [OUTPUTS...]\n";
+    "usage: checker-report [--html FILE] [--json] [--color=auto|always|never] [--jobs N]\n"
+    "                      [--expect VERDICT=FOLDER]... DIR [OUTPUTS...]\n";
 
 constexpr const char* kHelp =
     "Checks a test set's answer files and judges folders of outputs with the checker's own\n"
-    "answer check. DIR is a problem package (its data/), a folder of NAME.in/NAME.ans pairs,\n"
-    "Polygon's NN/NN.a or ejudge's NNN.dat/NNN.ans; each OUTPUTS folder holds one file per test\n"
-    "named by its stem (NAME or NAME.out).\n"
+    "answer check. DIR (or a zip of it) is a problem package (its data/), a folder of\n"
+    "NAME.in/NAME.ans pairs, Polygon's NN/NN.a, ejudge's NNN.dat/NNN.ans or BOCA's\n"
+    "input/NAME/output/NAME; each OUTPUTS folder holds one file per test named by its stem\n"
+    "(NAME or NAME.out). A folder named accepted, wrong_answer, rejected or presentation_error\n"
+    "(or inside one) must have the verdicts its name says.\n"
     "  --html FILE     also write a self-contained HTML report with a plot per output folder\n"
     "  --json          print the report as JSON instead of the table\n"
-    "  --color=WHEN    colour the table: auto (on a terminal, unless NO_COLOR is set), always,\n"
+    "  --color WHEN    colour the table: auto (on a terminal, unless NO_COLOR is set), always,\n"
     "                  never\n"
     "  --jobs N        judge with N threads (default: one per processor, at most 8)\n"
+    "  --expect VERDICT=FOLDER\n"
+    "                  judge the outputs in FOLDER, whose verdicts must be VERDICT: accepted,\n"
+    "                  wrong_answer, rejected or presentation_error\n"
     "  --help, --version\n"
-    "Exit status: 0 no fault in the answer files, 1 a fault found, 2 the command line or DIR\n"
-    "could not be used.\n";
+    "Each option takes its value as --option=VALUE or --option VALUE.\n"
+    "Exit status: 0 no fault in the set and every folder as expected, 1 a fault found or a\n"
+    "folder's verdicts not as expected, 2 the command line, DIR or an OUTPUTS folder could not\n"
+    "be used.\n";
 
 struct Options {
   const char* directory = nullptr;
-  std::vector<const char*> outputs;
+  std::vector<std::string> outputs;
+  std::vector<OutputSet::Expectation> expectations;  // per output folder, from --expect
   const char* html = nullptr;
   bool json = false;
   int colour = -1;    // -1 auto, 0 never, 1 always
   unsigned jobs = 0;  // 0: one per processor, at most 8
 };
+
+// The options that take a value, as --name=VALUE or --name VALUE.
+bool TakesValue(const std::string& name) {
+  return name == "--html" || name == "--jobs" || name == "--color" || name == "--expect";
+}
+
+// Reads one option's value; false, with the reason on standard error, when it is not one.
+bool ReadValue(const std::string& name, const char* value, Options* options) {
+  if (name == "--html") {
+    if (value[0] == '\0') {
+      std::fputs("checker-report: --html takes a file name\n", stderr);
+      return false;
+    }
+    options->html = value;
+  } else if (name == "--jobs") {
+    char* end = nullptr;
+    errno = 0;
+    const long jobs = std::strtol(value, &end, 10);
+    if (end == value || *end != '\0' || errno != 0 || jobs < 1 || jobs > 256) {
+      std::fprintf(stderr, "checker-report: --jobs takes 1 to 256, not %s\n", value);
+      return false;
+    }
+    options->jobs = static_cast<unsigned>(jobs);
+  } else if (name == "--color") {
+    const std::string when = value;
+    if (when != "auto" && when != "always" && when != "never") {
+      std::fprintf(stderr, "checker-report: --color takes auto, always or never, not %s\n", value);
+      return false;
+    }
+    options->colour = when == "auto" ? -1 : when == "always" ? 1 : 0;
+  } else {  // --expect VERDICT=FOLDER
+    const char* equals = std::strchr(value, '=');
+    const std::string verdict = equals == nullptr ? std::string(value) : std::string(value, equals);
+    if (equals == nullptr || equals[1] == '\0' || !IsExpectation(verdict)) {
+      std::fprintf(stderr,
+                   "checker-report: --expect takes VERDICT=FOLDER, VERDICT one of accepted, "
+                   "wrong_answer, rejected, presentation_error; not %s\n",
+                   value);
+      return false;
+    }
+    options->outputs.emplace_back(equals + 1);
+    options->expectations.push_back({verdict, "by --expect"});
+  }
+  return true;
+}
 
 // False on a command line that is not the tool's; `done` when it asked for help or the version.
 bool ReadOptions(int argc, char** argv, Options* options, bool* done) {
@@ -59,36 +117,32 @@ bool ReadOptions(int argc, char** argv, Options* options, bool* done) {
   for (int i = 1; i < argc; ++i) {
     const char* argument = argv[i];
     if (!optionsEnd && argument[0] == '-' && argument[1] != '\0') {
-      if (std::strcmp(argument, "--") == 0) {
+      const char* equals = std::strchr(argument, '=');
+      const std::string name =
+          equals == nullptr ? std::string(argument) : std::string(argument, equals);
+      if (name == "--") {
         optionsEnd = true;
-      } else if (std::strcmp(argument, "--help") == 0) {
+      } else if (TakesValue(name)) {
+        if (equals == nullptr && i + 1 >= argc) {
+          std::fprintf(stderr, "checker-report: %s takes a value\n", name.c_str());
+          return false;
+        }
+        if (!ReadValue(name, equals != nullptr ? equals + 1 : argv[++i], options)) return false;
+      } else if (equals != nullptr &&
+                 (name == "--help" || name == "--version" || name == "--json")) {
+        std::fprintf(stderr, "checker-report: %s takes no value\n", name.c_str());
+        return false;
+      } else if (name == "--help") {
         std::fputs(kUsage, stdout);
         std::fputs(kHelp, stdout);
         *done = true;
         return true;
-      } else if (std::strcmp(argument, "--version") == 0) {
+      } else if (name == "--version") {
         std::printf("checker-report %s\n", CHECKER_VERSION);
         *done = true;
         return true;
-      } else if (std::strcmp(argument, "--json") == 0) {
+      } else if (name == "--json") {
         options->json = true;
-      } else if (std::strcmp(argument, "--html") == 0 && i + 1 < argc) {
-        options->html = argv[++i];
-      } else if (std::strncmp(argument, "--html=", 7) == 0) {
-        options->html = argument + 7;
-      } else if (std::strcmp(argument, "--jobs") == 0 && i + 1 < argc) {
-        const long jobs = std::strtol(argv[++i], nullptr, 10);
-        if (jobs < 1 || jobs > 256) {
-          std::fprintf(stderr, "checker-report: --jobs takes 1 to 256\n");
-          return false;
-        }
-        options->jobs = static_cast<unsigned>(jobs);
-      } else if (std::strcmp(argument, "--color=auto") == 0) {
-        options->colour = -1;
-      } else if (std::strcmp(argument, "--color=always") == 0) {
-        options->colour = 1;
-      } else if (std::strcmp(argument, "--color=never") == 0) {
-        options->colour = 0;
       } else {
         std::fprintf(stderr, "checker-report: unknown option %s\n", argument);
         return false;
@@ -96,9 +150,11 @@ bool ReadOptions(int argc, char** argv, Options* options, bool* done) {
     } else if (options->directory == nullptr) {
       options->directory = argument;
     } else {
-      options->outputs.push_back(argument);
+      options->outputs.emplace_back(argument);
+      options->expectations.emplace_back();
     }
   }
+  if (options->directory == nullptr) std::fputs("checker-report: no DIR given\n", stderr);
   return options->directory != nullptr;
 }
 
@@ -110,18 +166,6 @@ bool ColourWanted(int colour) {
          !(term != nullptr && std::strcmp(term, "dumb") == 0);
 }
 
-// A file's bytes, or false when it cannot be read.
-bool ReadFile(const std::filesystem::path& path, std::string* bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  char buffer[8192];
-  std::size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes->append(buffer, count);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  return !failed;
-}
-
 void CheckAnswers(Report* report) {
   const std::vector<TestCase>& tests = report->set.tests;
   report->notes.resize(tests.size());
@@ -130,7 +174,9 @@ void CheckAnswers(Report* report) {
   bool same = true;
   for (std::size_t i = 0; i < tests.size(); ++i) {
     std::string bytes;
-    if (!ReadFile(tests[i].answer, &bytes)) {
+    if (tests[i].answerFault) {
+      // The set's faults name the answer that is missing or no file.
+    } else if (!ReadAnswerExcerpt(tests[i].answer, &bytes)) {
       report->notes[i].push_back({true, "the answer file cannot be read"});
     } else {
       report->notes[i] = CheckAnswerFile(bytes);
@@ -178,6 +224,14 @@ struct Work {
   std::atomic<std::size_t> done{0};
 };
 
+// The row of a test that cannot be judged: a failure with the reason.
+PairResult Unjudged(const TestCase& test) {
+  PairResult row;
+  row.outcome = Outcome::Failure;
+  row.reason = test.unjudged;
+  return row;
+}
+
 // One worker: its own judging (its buffers allocated once) over blocks of outputs until none
 // is left.
 void Judge(Work* work) {
@@ -191,23 +245,32 @@ void Judge(Work* work) {
     for (std::size_t k = first; k < last; ++k) {
       const std::size_t folder = k / count;
       const TestCase& test = (*work->tests)[k % count];
-      (*work->sets)[folder].rows[k % count] =
-          CheckPair(judging.get(), test, work->folders[folder].FileFor(test));
+      OutputSet& set = (*work->sets)[folder];
+      if (!test.unjudged.empty()) {
+        set.rows[k % count] = Unjudged(test);
+        continue;
+      }
+      OutputMatch match = work->folders[folder].Find(test);
+      set.rows[k % count] = CheckPair(judging.get(), test, match.file);
+      if (!match.found) set.missing[k % count] = std::move(match.tried);
     }
     work->done.fetch_add(last - first);
   }
 }
 
-void JudgeOutputs(const Options& options, Report* report) {
+void JudgeOutputs(const Options& options, std::vector<OutputFolder> folders, Report* report) {
   const std::vector<TestCase>& tests = report->set.tests;
   Work work;
   work.tests = &tests;
   work.sets = &report->outputs;
-  for (const char* folder : options.outputs) {
-    work.folders.emplace_back(folder);
+  work.folders = std::move(folders);
+  for (std::size_t f = 0; f < options.outputs.size(); ++f) {
     OutputSet set;
-    set.folder = folder;
+    set.folder = options.outputs[f];
     set.rows.resize(tests.size());
+    set.missing.resize(tests.size());
+    set.expectation = options.expectations[f];
+    if (set.expectation.verdict.empty()) set.expectation = ExpectationOf(set.folder);
     report->outputs.push_back(std::move(set));
   }
   const std::size_t total = tests.size() * options.outputs.size();
@@ -228,7 +291,64 @@ void JudgeOutputs(const Options& options, Report* report) {
   }
   for (std::thread& worker : workers) worker.join();
   progress.End();
-  for (OutputSet& set : report->outputs) Summarise(&set);
+  for (OutputSet& set : report->outputs) {
+    Summarise(&set);
+    CheckExpectation(*report, &set);
+    if (!set.broken.empty()) ++report->breaks;
+  }
+}
+
+// The output validator's own cases, each judged against what it must be.
+void JudgeValidatorCases(Report* report) {
+  auto judging = std::make_unique<checker::Judging>();
+  for (const ValidatorCase& validatorCase : report->set.validatorCases) {
+    ValidatorResult result;
+    if (!validatorCase.test.unjudged.empty()) {
+      result.row = Unjudged(validatorCase.test);
+    } else {
+      result.row = CheckPair(judging.get(), validatorCase.test, validatorCase.output);
+    }
+    const Outcome outcome = result.row.outcome;
+    result.holds = validatorCase.mustAccept
+                       ? outcome == Outcome::Accepted
+                       : outcome == Outcome::WrongAnswer || outcome == Outcome::PresentationError;
+    if (!result.holds) ++report->breaks;
+    report->validatorResults.push_back(std::move(result));
+  }
+}
+
+// The same folder named twice (by --expect and as OUTPUTS, or by two names) is judged once,
+// with the expectation it was given.
+void MergeSameFolders(Options* options) {
+  std::vector<std::string> outputs;
+  std::vector<OutputSet::Expectation> expectations;
+  for (std::size_t f = 0; f < options->outputs.size(); ++f) {
+    std::size_t same = outputs.size();
+    for (std::size_t g = 0; g < outputs.size(); ++g) {
+      std::error_code error;
+      if (std::filesystem::equivalent(outputs[g], options->outputs[f], error)) same = g;
+    }
+    if (same == outputs.size()) {
+      outputs.push_back(options->outputs[f]);
+      expectations.push_back(options->expectations[f]);
+    } else if (expectations[same].verdict.empty()) {
+      expectations[same] = options->expectations[f];
+    }
+  }
+  options->outputs = std::move(outputs);
+  options->expectations = std::move(expectations);
+}
+
+// Whether `path` is a folder: the set's, one of the output folders (by identity) or another,
+// for a value that must be a file of its own.
+const char* FolderOfTheSet(const Options& options, const std::filesystem::path& path) {
+  std::error_code error;
+  if (std::filesystem::equivalent(path, options.directory, error)) return "the test set's folder";
+  for (const std::string& folder : options.outputs) {
+    if (std::filesystem::equivalent(path, folder, error)) return "a folder of outputs";
+  }
+  if (std::filesystem::is_directory(path, error)) return "a folder";
+  return nullptr;
 }
 
 }  // namespace
@@ -241,34 +361,83 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (done) return 0;
-  std::error_code error;
-  if (!std::filesystem::is_directory(options.directory, error)) {
-    std::fprintf(stderr, "checker-report: %s is no folder\n", options.directory);
-    return 2;
-  }
-  for (const char* folder : options.outputs) {
-    if (!std::filesystem::is_directory(folder, error)) {
-      std::fprintf(stderr, "checker-report: %s is no folder\n", folder);
+  if (options.html != nullptr) {
+    if (const char* which = FolderOfTheSet(options, options.html)) {
+      std::fprintf(stderr, "checker-report: --html %s is %s, not a file to write the report to\n",
+                   options.html, which);
       return 2;
     }
   }
+  std::error_code error;
+  UnpackedZip zip;
+  std::filesystem::path directory = options.directory;
+  if (IsZip(directory)) {
+    std::string why;
+    if (!zip.Unpack(directory, &why)) {
+      std::fprintf(stderr, "checker-report: %s: %s\n", options.directory, why.c_str());
+      return 2;
+    }
+    directory = zip.Root();
+  } else if (!std::filesystem::is_directory(directory, error)) {
+    std::fprintf(stderr, "checker-report: %s is no folder and no zip\n", options.directory);
+    return 2;
+  }
+  for (std::size_t f = 0; f < options.outputs.size(); ++f) {
+    const std::string& folder = options.outputs[f];
+    if (!std::filesystem::is_directory(folder, error)) {
+      std::fprintf(stderr, "checker-report: %s is no folder\n", folder.c_str());
+      return 2;
+    }
+    if (std::filesystem::equivalent(folder, directory, error)) {
+      std::fprintf(stderr, "checker-report: %s is the test set's folder, not a folder of outputs\n",
+                   folder.c_str());
+      return 2;
+    }
+  }
+  MergeSameFolders(&options);
   Report report;
   report.directory = options.directory;
-  report.set = FindTests(options.directory);
+  report.set = FindTests(directory);
+  for (const FileFault& fault : zip.Faults()) report.set.faults.push_back(fault);
   if (report.set.tests.empty()) {
-    std::fprintf(stderr, "checker-report: no test in %s (no NAME.ans, NN.a or NNN.ans file)\n",
+    std::fprintf(stderr,
+                 "checker-report: no test in %s (no NAME.ans, NN.a, NNN.ans or output/NAME "
+                 "file)\n",
                  options.directory);
     return 2;
   }
-  CheckAnswers(&report);
-  JudgeOutputs(options, &report);
+  // Folders of outputs that cannot be matched to the tests one to one stop the run.
+  std::vector<OutputFolder> folders;
+  bool usable = true;
+  for (const std::string& folder : options.outputs) {
+    folders.emplace_back(folder);
+    for (const std::string& text : folders.back().Errors(report.set.tests)) {
+      std::fprintf(stderr, "checker-report: %s\n", text.c_str());
+      usable = false;
+    }
+  }
+  if (!usable) return 2;
+  // The jury's files, which the report never replaces: refused before anything is judged.
+  KeptFiles kept;
   if (options.html != nullptr) {
-    const std::string html = HtmlReport(report);
-    std::FILE* file = std::fopen(options.html, "wb");
-    const bool written =
-        file != nullptr && std::fwrite(html.data(), 1, html.size(), file) == html.size();
-    if (file == nullptr || std::fclose(file) != 0 || !written) {
-      std::fprintf(stderr, "checker-report: cannot write %s\n", options.html);
+    kept.AddTree(options.directory);
+    if (directory != options.directory) kept.AddTree(directory);
+    for (const std::string& folder : options.outputs) kept.AddTree(folder);
+    if (kept.Holds(options.html, false) || kept.Holds(options.html, true)) {
+      std::fprintf(stderr, "checker-report: the report is not written to %s: %s\n", options.html,
+                   kKeptFileReason);
+      return 2;
+    }
+  }
+  report.faults += report.set.faults.size();
+  CheckAnswers(&report);
+  JudgeOutputs(options, std::move(folders), &report);
+  JudgeValidatorCases(&report);
+  if (options.html != nullptr) {
+    std::string why;
+    if (!WriteWhole(options.html, HtmlReport(report), kept, &why)) {
+      std::fprintf(stderr, "checker-report: the report is not written to %s: %s\n", options.html,
+                   why.c_str());
       return 2;
     }
   }
@@ -278,5 +447,5 @@ int main(int argc, char** argv) {
   } else {
     WriteTerminalReport(report, ColourWanted(options.colour), stdout);
   }
-  return report.faults > 0 ? 1 : 0;
+  return report.faults > 0 || report.breaks > 0 ? 1 : 0;
 }

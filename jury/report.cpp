@@ -37,4 +37,11 @@ std::string SummaryText(const Report& report, const OutputSet& set) {
   return text;
 }
 
+std::string RowReason(const OutputSet& set, std::size_t i) {
+  if (i < set.missing.size() && !set.missing[i].empty()) {
+    return "no output file: tried " + set.missing[i];
+  }
+  return set.rows[i].reason;
+}
+
 }  // namespace checker::jury

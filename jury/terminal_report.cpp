@@ -65,6 +65,56 @@ std::string Plural(std::size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+// The files of the set that cannot be used, each a fault.
+void WriteSetFiles(const Report& report, Writer* w) {
+  if (report.set.faults.empty()) return;
+  w->Line("Test set files", kBold);
+  for (const FileFault& fault : report.set.faults) {
+    w->Put("  ");
+    w->Cell("FAULT", kRed, 6);
+    w->Line(Shown(fault.path) + ": " + fault.text, nullptr);
+  }
+  w->Put("\n");
+}
+
+// Whether a folder of outputs holds to what it must be.
+void WriteExpectation(const OutputSet& set, Writer* w) {
+  if (set.expectation.verdict.empty()) return;
+  if (set.broken.empty()) {
+    w->Line("  as expected: " + set.expectation.verdict + " (" + set.expectation.source + ")",
+            kGreen);
+  } else {
+    w->Put("  ");
+    w->Cell("BROKEN", kRed, 7);
+    w->Line(set.broken, nullptr);
+  }
+}
+
+// The output validator's own cases, each with the verdict it must have.
+void WriteValidatorCases(const Report& report, Writer* w) {
+  if (report.validatorResults.empty()) return;
+  w->Put("\n");
+  w->Line("Output validator cases (not tests)", kBold);
+  std::size_t broken = 0;
+  for (std::size_t i = 0; i < report.validatorResults.size(); ++i) {
+    const ValidatorResult& result = report.validatorResults[i];
+    const ValidatorCase& validatorCase = report.set.validatorCases[i];
+    w->Put("  ");
+    w->Cell(result.holds ? "ok" : "BROKEN", result.holds ? kGreen : kRed, 7);
+    std::string line = Shown(validatorCase.test.name) + ": " + OutcomeName(result.row.outcome) +
+                       ", must be " + (validatorCase.mustAccept ? "accepted" : "rejected");
+    if (!result.holds) {
+      const std::string& reason = result.row.reason;
+      line += " (" + reason.substr(0, reason.find('\n')) + ")";
+      ++broken;
+    }
+    w->Line(line, nullptr);
+  }
+  w->Line("  " + Plural(report.validatorResults.size(), "case", "cases") + ", " +
+              std::to_string(broken) + " not as they must be",
+          broken > 0 ? kRed : kGreen);
+}
+
 void WriteAnswers(const Report& report, Writer* w) {
   w->Line("Answer files", kBold);
   for (std::size_t i = 0; i < report.set.tests.size(); ++i) {
@@ -111,13 +161,15 @@ void WriteOutputs(const Report& report, const OutputSet& set, Writer* w) {
       w->Cell(row.difference, nullptr, widths[4]);
       w->Cell(row.margin + (row.boundary ? "  boundary" : ""), row.boundary ? kYellow : nullptr, 0);
     } else {
-      w->Cell(row.reason.substr(0, row.reason.find('\n')), nullptr, 0);
+      const std::string reason = RowReason(set, i);
+      w->Cell(reason.substr(0, reason.find('\n')), nullptr, 0);
     }
     w->Put("\n");
   }
   const std::string summary = "  " + SummaryText(report, set);
   const bool clean = set.counts[0] == set.rows.size();
   w->Line(summary, clean ? kGreen : kYellow);
+  WriteExpectation(set, w);
 }
 
 }  // namespace
@@ -128,8 +180,10 @@ void WriteTerminalReport(const Report& report, bool colour, std::FILE* out) {
              Plural(report.set.tests.size(), "test", "tests") + ")",
          kBold);
   w.Put("\n");
+  WriteSetFiles(report, &w);
   WriteAnswers(report, &w);
   for (const OutputSet& set : report.outputs) WriteOutputs(report, set, &w);
+  WriteValidatorCases(report, &w);
 }
 
 }  // namespace checker::jury

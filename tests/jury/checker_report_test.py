@@ -2,6 +2,7 @@
 on random sets judged beside the real checker, its HTML parsed, its colour under a real
 pseudo-terminal.
   checker_report_test.py REPORT CHECKER CHECKER_PACKAGE EXAMPLE_PACKAGE"""
+import hashlib
 import json
 import os
 import pty
@@ -11,6 +12,7 @@ import sys
 import tempfile
 import unittest
 import xml.etree.ElementTree as ET
+import zipfile
 
 REPORT, CHECKER, CHECKER_PACKAGE, PACKAGE = sys.argv[1:5]
 PHRASE = "добраться невозможно".encode("cp866")
@@ -353,6 +355,548 @@ class Terminal(unittest.TestCase):
             self.assertNotIn(b"judging", piped.stderr + piped.stdout)
             self.assertIn(b"1000 accepted", piped.stdout)
 
+
+
+def lay_out(root, files):
+    """Writes `files` under `root`: bytes as a file, "DIR" a folder, "FIFO" a FIFO, ("link",
+    target) a symbolic link."""
+    for path, data in files.items():
+        full = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        if data == "DIR":
+            os.makedirs(full, exist_ok=True)
+        elif data == "FIFO":
+            os.mkfifo(full)
+        elif isinstance(data, tuple):
+            os.symlink(data[1], full)
+        else:
+            write(full, data)
+
+
+def hashes(*roots):
+    """The sha256 of every regular file under the roots, links followed."""
+    found = {}
+    for root in roots:
+        for folder, _, names in os.walk(root, followlinks=True):
+            for name in names:
+                path = os.path.join(folder, name)
+                if os.path.isfile(path):
+                    with open(path, "rb") as f:
+                        found[path] = hashlib.sha256(f.read()).hexdigest()
+    return found
+
+
+NO_ANSWER = "no such file: test {0} has its {1} but no answer"
+NO_INPUT = "no such file: test {0} has its {1} but no input"
+
+# The files of a set, the tests it must list and the faults of its files, exactly.
+SET_FILES = [
+    ("an answer missing among three inputs",
+     {"t1.in": b"", "t1.ans": b"1.125\n", "t2.in": b"", "t3.in": b"", "t3.ans": b"3.125\n"},
+     ["t1", "t2", "t3"], [("t2.ans", NO_ANSWER.format("t2", "input t2.in"))]),
+    ("Polygon's answer missing",
+     {"01": b"", "01.a": b"1.125\n", "02": b""},
+     ["01", "02"], [("02.a", NO_ANSWER.format("02", "input 02"))]),
+    ("Polygon's tests in folders named by digits",
+     {"1/01": b"", "1/01.a": b"1.125\n", "2/readme.txt": b""}, ["1/01"], []),
+    ("an answer without its input",
+     {"a.ans": b"1.125\n", "b.in": b"", "b.ans": b"2.125\n"},
+     ["a", "b"], [("a.in", NO_INPUT.format("a", "answer a.ans"))]),
+    ("a broken link, a directory and a FIFO as answers",
+     {"l.in": b"", "l.ans": ("link", "nowhere"), "d.in": b"", "d.ans": "DIR", "f.in": b"",
+      "f.ans": "FIFO", "ok.in": b"", "ok.ans": b"1.125\n"},
+     ["d", "f", "l", "ok"],
+     [("d.ans", "a directory, not a file: test d has no answer to read"),
+      ("f.ans", "a FIFO, not a file: test f has no answer to read"),
+      ("l.ans", "a broken link (to nowhere), not a file: test l has no answer to read")]),
+    ("a symbolic link to a group folder, followed once",
+     {"data/secret/own/1.in": b"", "data/secret/own/1.ans": b"1.125\n",
+      "elsewhere/2.in": b"", "elsewhere/2.ans": b"2.125\n",
+      "data/secret/linked": ("link", "../../elsewhere"),
+      "data/secret/linked-again": ("link", "linked")},
+     ["secret/linked/2", "secret/own/1"],
+     [("data/secret/linked-again",
+       "the same folder as secret/linked, whose tests are counted once")]),
+    ("a loop of links",
+     {"data/secret/1.in": b"", "data/secret/1.ans": b"1.125\n",
+      "data/secret/deeper/up": ("link", "..")},
+     ["secret/1"],
+     [("data/secret/deeper/up", "a loop of links: it leads back to secret, which is read once")]),
+    ("zero-padded names, 1 before 01, .in before .dat",
+     {**{f"{n:03}.in": b"" for n in range(1, 21)},
+      **{f"{n:03}.ans": b"%d.125\n" % n for n in range(1, 21)},
+      "1.in": b"", "1.ans": b"7.125\n", "001.dat": b"not read"},
+     ["1"] + [f"{n:03}" for n in range(1, 21)], []),
+]
+
+
+class SetFiles(unittest.TestCase):
+    def test_every_test_listed_and_each_unusable_file_named(self):
+        for label, files, names, faults in SET_FILES:
+            with self.subTest(label), tempfile.TemporaryDirectory() as d:
+                lay_out(d, files)
+                root = os.path.join(d, "set")
+                os.makedirs(root)
+                for entry in os.listdir(d):
+                    if entry != "set" and entry != "elsewhere":
+                        os.rename(os.path.join(d, entry), os.path.join(root, entry))
+                if "elsewhere" in os.listdir(d):
+                    os.rename(os.path.join(d, "elsewhere"), os.path.join(root, "elsewhere"))
+                status, report = report_json(root)
+                self.assertEqual([t["name"] for t in report["tests"]], names)
+                self.assertEqual([(f["path"], f["text"]) for f in report["set_file_faults"]],
+                                 faults)
+                self.assertEqual(status, 1 if faults else 0)
+
+    def test_layouts_found_by_their_files(self):
+        cases = [  # the files, the layout, the tests in order
+            ({"tests/01": b"", "tests/01.a": b"1.125\n", "tests/02": b"", "tests/02.a": b"2.125\n",
+              "problem.xml": b"<problem/>"}, "Polygon", ["tests/01", "tests/02"]),
+            ({"secret/01.in": b"", "secret/01.ans": b"1.125\n"}, "problem package", ["secret/01"]),
+            ({"1.in": b"", "1.dat": b"", "1.ans": b"1.125\n", "2.dat": b"", "2.ans": b"2.125\n",
+              "3.dat": b"", "3.ans": b"3.125\n"}, "ejudge", ["1", "2", "3"]),
+            ({"input/sample-1": b"", "output/sample-1": b"1.125\n", "input/secret-10": b"",
+              "output/secret-10": b"2.125\n", "input/secret-9": b"", "output/secret-9": b"3.125\n",
+              "compare/c": b"", "description/problem.info": b""},
+             "BOCA", ["sample-1", "secret-9", "secret-10"]),
+        ]
+        for files, layout, names in cases:
+            with self.subTest(layout), tempfile.TemporaryDirectory() as d:
+                lay_out(os.path.join(d, "set"), files)
+                status, report = report_json(os.path.join(d, "set"))
+                self.assertEqual((status, report["layout"]), (0, layout))
+                self.assertEqual([t["name"] for t in report["tests"]], names)
+                for test in report["tests"]:  # NAME.in before NAME.dat where both are there
+                    expected = test["answer"][:-4] + ".in"
+                    if os.path.exists(expected):
+                        self.assertEqual(test["input"], expected)
+
+    def test_a_boca_answer_missing(self):
+        with tempfile.TemporaryDirectory() as d:
+            lay_out(d, {"input/1": b"", "output/1": b"1.125\n", "input/2": b""})
+            status, report = report_json(d)
+            self.assertEqual(status, 1)
+            self.assertEqual(report["set_file_faults"],
+                             [{"path": "output/2", "text": NO_ANSWER.format("2", "input input/2")}])
+
+    def setUp(self):
+        # A build without libzip (a cross build) says so of any zip and reads none.
+        with tempfile.TemporaryDirectory() as d:
+            archive = os.path.join(d, "probe.zip")
+            with zipfile.ZipFile(archive, "w") as z:
+                z.writestr("1.ans", b"1.125\n")
+            result = run(archive)
+        self.zips = b"reads no zip" not in result.stderr
+        if not self.zips:
+            self.assertEqual((result.returncode, result.stderr.decode()),
+                             (2, f"checker-report: {archive}: this build of checker-report reads no "
+                                 "zip (it was built without libzip)\n"))
+
+    def test_a_zip_of_each_layout(self):
+        if not self.zips:
+            self.skipTest("this build reads no zip")
+        layouts = {
+            "problem package": {"problem/problem.yaml": b"name: x\n",
+                                "problem/data/secret/1.in": b"",
+                                "problem/data/secret/1.ans": b"1.125\n"},
+            "BOCA": {"input/1": b"", "output/1": b"1.125\n", "compare/c": b""},
+            "pairs": {"1.in": b"", "1.ans": b"1.125\n"},
+        }
+        for layout, files in layouts.items():
+            with self.subTest(layout), tempfile.TemporaryDirectory() as d:
+                archive = os.path.join(d, "set.zip")
+                with zipfile.ZipFile(archive, "w") as z:
+                    for name, data in files.items():
+                        z.writestr(name, data)
+                write(os.path.join(d, "out", "1.out"), b"1.125\n")
+                status, report = report_json(archive, os.path.join(d, "out"))
+                self.assertEqual((status, report["layout"]), (0, layout))
+                self.assertEqual(report["outputs"][0]["counts"]["accepted"], 1)
+                self.assertEqual(report["directory"], archive)
+        boca = os.path.join(os.path.dirname(REPORT), "boca.zip")
+        if os.path.exists(boca):  # the one the build writes
+            status, report = report_json(boca)
+            self.assertEqual((status, report["layout"], len(report["tests"])), (0, "BOCA", 7))
+
+    def test_a_zip_whose_members_lead_out_or_link(self):
+        if not self.zips:
+            self.skipTest("this build reads no zip")
+        with tempfile.TemporaryDirectory() as d:
+            archive = os.path.join(d, "set.zip")
+            with zipfile.ZipFile(archive, "w") as z:
+                z.writestr("1.in", b"")
+                z.writestr("1.ans", b"1.125\n")
+                z.writestr("../escaped.ans", b"2.125\n")
+                link = zipfile.ZipInfo("2.ans")
+                link.create_system = 3
+                link.external_attr = (0o120777 << 16)
+                z.writestr(link, "/etc/passwd")
+                z.writestr("2.in", b"")
+                z.writestr("__MACOSX/._1.ans", b"\0\5\26\7")  # a Mac's resource fork: skipped
+            status, report = report_json(archive)
+            self.assertEqual(status, 1)
+            self.assertFalse(os.path.exists(os.path.join(tempfile.gettempdir(), "escaped.ans")))
+            self.assertEqual([(f["path"], f["text"]) for f in report["set_file_faults"]],
+                             [("2.ans", NO_ANSWER.format("2", "input 2.in")),
+                              ("../escaped.ans",
+                               "a member whose name leads out of the zip's folder, not unpacked"),
+                              ("2.ans", "a link inside the zip, not unpacked")])
+            with open(os.path.join(d, "not.zip"), "wb") as f:
+                f.write(b"PK\x03\x04broken")
+            result = run(os.path.join(d, "not.zip"))
+            self.assertEqual(result.returncode, 2)
+            self.assertIn(b"cannot be read as a zip", result.stderr)
+
+    def test_the_output_validators_cases_judged_and_not_counted(self):
+        # The 2025-09 package the build writes, with its tests and its validator's cases.
+        package = os.path.join(os.path.dirname(REPORT), "package-2025-09")
+        if not os.path.isdir(package):
+            self.skipTest("no 2025-09 package in this build")
+        status, report = report_json(package)
+        self.assertEqual(status, 0)
+        self.assertEqual(len(report["tests"]), 7)
+        cases = report["validator_cases"]
+        self.assertTrue(all(c["holds"] for c in cases))
+        self.assertEqual({c["must_be"] for c in cases}, {"accepted", "rejected"})
+        self.assertEqual(report["breaks"], 0)
+        with tempfile.TemporaryDirectory() as d:
+            lay_out(d, {"data/secret/1.in": b"", "data/secret/1.ans": b"1.125\n",
+                        "data/valid_output/wrong/tc.in": b"",
+                        "data/valid_output/wrong/tc.ans": b"1.125\n",
+                        "data/valid_output/wrong/tc.out": b"1.5\n",
+                        "data/invalid_output/right/tc.in": b"",
+                        "data/invalid_output/right/tc.ans": b"1.125\n",
+                        "data/invalid_output/right/tc.out": b"1.125\n",
+                        "data/invalid_output/no-output/tc.in": b"",
+                        "data/invalid_output/no-output/tc.ans": b"1.125\n"})
+            status, report = report_json(d)
+            self.assertEqual(status, 1)
+            self.assertEqual([t["name"] for t in report["tests"]], ["secret/1"])
+            self.assertEqual([(c["name"], c["verdict"], c["holds"])
+                              for c in report["validator_cases"]],
+                             [("invalid_output/no-output", "presentation error", True),
+                              ("invalid_output/right", "accepted", False),
+                              ("valid_output/wrong", "wrong answer", False)])
+            self.assertEqual(report["set_file_faults"],
+                             [{"path": "data/invalid_output/no-output/tc.out",
+                               "text": "no such file: test case invalid_output/no-output has its "
+                                       "files but no output"}])
+            self.assertEqual(report["breaks"], 2)
+            html = os.path.join(d, "report.html")
+            self.assertEqual(run("--html", html, d).returncode, 1)
+            with open(html, "rb") as f:
+                root = ET.fromstring(f.read())
+            self.assertEqual([tr.get("class") for tr in root.iter(f"{XHTML}tr")
+                              if tr.get("class") in ("holds", "broken")],
+                             ["holds", "broken", "broken"])
+            self.assertEqual([li.text for li in root.iter(f"{XHTML}li")
+                              if li.get("class") == "fault"][:1],
+                             ["fault data/invalid_output/no-output/tc.out: no such file: test case "
+                              "invalid_output/no-output has its files but no output"])
+            shown = run(d).stdout.decode()
+            self.assertIn("  BROKEN invalid_output/right: accepted, must be rejected (expected "
+                          "1.125, found 1.125, difference 0)\n", shown)
+            self.assertIn("  3 cases, 2 not as they must be\n", shown)
+
+
+# Folders of outputs that cannot be matched one to one: the files, the tests, the error.
+OUTPUT_ERRORS = [
+    ("no file named as a test", {"1.txt": b"1.125\n", "2.txt": b"2.125\n"}, ["1", "2"],
+     "{out} holds no output of any test: it looked for each test's NAME or NAME.out, by its "
+     "path or by its last part (such as 1, 1.out)"),
+    ("05 and 05.out", {"05": b"1.125\n", "05.out": b"1.125\n"}, ["05"],
+     "two files for test 05: {out}/05 and {out}/05.out"),
+    ("one 05.out for two groups", {"05.out": b"1.125\n"}, ["g1/05", "g2/05"],
+     "{out}/05.out fits two tests: g1/05 and g2/05"),
+]
+
+
+class OutputFolders(unittest.TestCase):
+    def test_a_folder_that_cannot_be_matched_is_an_error(self):
+        for label, files, tests, error in OUTPUT_ERRORS:
+            with self.subTest(label), tempfile.TemporaryDirectory() as d:
+                for name in tests:
+                    write(os.path.join(d, "set", name + ".in"), b"")
+                    write(os.path.join(d, "set", name + ".ans"), b"1.125\n")
+                out = os.path.join(d, "out")
+                lay_out(out, files)
+                result = run(os.path.join(d, "set"), out)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stderr.decode(),
+                                 "checker-report: " + error.format(out=out) + "\n")
+
+    def test_a_missing_output_names_every_path_tried(self):
+        with tempfile.TemporaryDirectory() as d:
+            for name in ("g/05", "g/06"):
+                write(os.path.join(d, "set", name + ".in"), b"")
+                write(os.path.join(d, "set", name + ".ans"), b"1.125\n")
+            out = os.path.join(d, "out")
+            lay_out(out, {"06.out": b"1.125\n", "05.out": "DIR", "g/05": "FIFO"})
+            _, report = report_json(os.path.join(d, "set"), out)
+            rows = report["outputs"][0]["rows"]
+            self.assertEqual(rows[0]["tried"], f"{out}/g/05 (a FIFO), {out}/g/05.out, {out}/05, "
+                                               f"{out}/05.out (a directory)")
+            self.assertEqual(rows[1]["verdict"], "accepted")
+            self.assertNotIn("tried", rows[1])
+            shown = run(os.path.join(d, "set"), out).stdout.decode()
+            self.assertIn("no output file: tried " + rows[0]["tried"], shown)
+
+
+# Folders named as the submissions' folders, or by --expect: the verdicts of their outputs, the
+# exit status and what is said.
+EXPECTATIONS = [
+    ("accepted", [], ["1.125", "2.125"], 0, True, ""),
+    ("accepted", [], ["1.125", "2.5"], 1, False,
+     "1 output breaks accepted (by its name), the first 2: wrong answer"),
+    ("wrong_answer", [], ["1.125", "2.125"], 1, False,
+     "no output is rejected, where wrong_answer (by its name) needs one at least"),
+    ("wrong_answer", [], ["1.125", "2.125\n7"], 0, True, ""),
+    ("rejected/two_decimals", [], ["1.13", "2.13"], 0, True, ""),
+    ("accepted/exact", [], ["", "2.125"], 1, False,
+     "1 output breaks accepted (by its name), the first 1: wrong answer"),
+    ("mine", ["--expect", "accepted={out}"], ["1.125", "2.5"], 1, False,
+     "1 output breaks accepted (by --expect), the first 2: wrong answer"),
+    ("wrong_answer", ["--expect=accepted={out}", "{out}"], ["1.125", "2.125"], 0, True, ""),
+    ("presentation_error", [], ["1.125\n1", "2.5"], 1, False,
+     "1 output breaks presentation_error (by its name), the first 2: wrong answer"),
+    ("mine", [], ["1.125", "2.5"], 1, None, ""),  # no expectation: exit 1 for the set's notes
+]
+
+
+class Expectations(unittest.TestCase):
+    def test_each_folders_verdicts_against_its_expectation(self):
+        for folder, options, outputs, status, holds, broken in EXPECTATIONS:
+            with self.subTest(folder=folder, options=options), \
+                    tempfile.TemporaryDirectory() as d:
+                for n, answer in ((1, b"1.125\n"), (2, b"2.125\n")):
+                    write(os.path.join(d, "set", f"{n}.in"), b"")
+                    write(os.path.join(d, "set", f"{n}.ans"), answer)
+                out = os.path.join(d, "runs", folder)
+                for n, output in enumerate(outputs, 1):
+                    write(os.path.join(out, f"{n}.out"), output.encode() + b"\n")
+                arguments = [a.format(out=out) for a in options] or [out]
+                result, report = report_json(os.path.join(d, "set"), *arguments)
+                expectation = report["outputs"][0]["expectation"]
+                self.assertEqual(len(report["outputs"]), 1)
+                if holds is None:
+                    self.assertIsNone(expectation)
+                    self.assertEqual(result, 0)
+                    continue
+                self.assertEqual((result, expectation["holds"], expectation["broken"]),
+                                 (status, holds, broken))
+
+    def test_the_example_packages_submissions(self):
+        with tempfile.TemporaryDirectory() as d:
+            answers = {}
+            for group in ("sample", "secret"):
+                folder = os.path.join(PACKAGE, "data", group)
+                for f in os.listdir(folder):
+                    if f.endswith(".ans"):
+                        with open(os.path.join(folder, f), "rb") as a:
+                            answers[f[:-4]] = a.read()
+            for name, answer in answers.items():
+                write(os.path.join(d, "accepted", "exact", name + ".out"), answer)
+                write(os.path.join(d, "wrong_answer", "extra", name + ".out"), answer + b"42\n")
+            folders = [os.path.join(d, "accepted", "exact"), os.path.join(d, "wrong_answer", "extra")]
+            self.assertEqual(run(PACKAGE, *folders).returncode, 0)
+            html = os.path.join(d, "report.html")
+            self.assertEqual(run("--html", html, PACKAGE, *folders[::-1], "--expect",
+                                 "accepted=" + folders[1]).returncode, 1)
+            with open(html, "rb") as f:
+                root = ET.fromstring(f.read())
+            self.assertEqual([(p.get("class"), p.text) for p in root.iter(f"{XHTML}p")
+                              if "expectation" in (p.get("class") or "")],
+                             [("expectation broken fault", "broken: 7 outputs break accepted (by "
+                                                           "--expect), the first sample/1: "
+                                                           "presentation error"),
+                              ("expectation accepted", "as expected: accepted (by its name)")])
+
+
+class CommandLine(unittest.TestCase):
+    def test_each_option_as_one_argument_or_two(self):
+        with tempfile.TemporaryDirectory() as d:
+            write(os.path.join(d, "set", "1.in"), b"")
+            write(os.path.join(d, "set", "1.ans"), b"1.125\n")
+            write(os.path.join(d, "out", "1.out"), b"1.125\n")
+            s, o = os.path.join(d, "set"), os.path.join(d, "out")
+            pairs = [(["--jobs", "3"], ["--jobs=3"]),
+                     (["--color", "always"], ["--color=always"]),
+                     (["--expect", "accepted=" + o], ["--expect=accepted=" + o]),
+                     (["--html", os.path.join(d, "a.html")], ["--html=" + os.path.join(d, "b.html")])]
+            for two, one in pairs:
+                with self.subTest(two[0]):
+                    first, second = run(*two, s, o), run(*one, s, o)
+                    self.assertEqual((first.returncode, first.stdout, first.stderr),
+                                     (second.returncode, second.stdout, second.stderr))
+                    self.assertEqual(first.returncode, 0, first.stderr)
+            with open(os.path.join(d, "a.html"), "rb") as a, open(os.path.join(d, "b.html"), "rb") as b:
+                self.assertEqual(a.read(), b.read())
+            self.assertIn(b"\x1b[", run("--color", "always", s).stdout)
+
+    def test_values_refused_with_a_reason(self):
+        s = os.path.join(PACKAGE)
+        cases = [
+            (["--jobs", "0", s], "--jobs takes 1 to 256, not 0"),
+            (["--jobs=3x", s], "--jobs takes 1 to 256, not 3x"),
+            (["--color=sometimes", s], "--color takes auto, always or never, not sometimes"),
+            (["--json=yes", s], "--json takes no value"),
+            (["--expect", "fine=" + s, s], "--expect takes VERDICT=FOLDER, VERDICT one of "
+                                           "accepted, wrong_answer, rejected, presentation_error; "
+                                           "not fine=" + s),
+            ([s, "--html"], "--html takes a value"),
+            (["--html", PACKAGE + "/", os.path.join(PACKAGE, "data")],
+             f"--html {PACKAGE}/ is a folder, not a file to write the report to"),
+            (["--html", PACKAGE + "/", PACKAGE],
+             f"--html {PACKAGE}/ is the test set's folder, not a file to write the report to"),
+            (["--html", os.path.join(PACKAGE, "data"), PACKAGE, os.path.join(PACKAGE, "data")],
+             f"--html {PACKAGE}/data is a folder of outputs, not a file to write the report to"),
+            ([PACKAGE, PACKAGE + "/."], f"{PACKAGE}/. is the test set's folder, not a folder of "
+                                        "outputs"),
+        ]
+        for arguments, message in cases:
+            with self.subTest(arguments):
+                result = run(*arguments)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stderr.decode().splitlines()[0],
+                                 "checker-report: " + message)
+
+
+def shown_on_a_terminal(environment, *arguments):
+    """What the report writes to a real pseudo-terminal, with `environment` set for it."""
+    pid, fd = pty.fork()
+    if pid == 0:
+        os.environ["TERM"] = "xterm"
+        os.environ.pop("NO_COLOR", None)
+        os.environ.update(environment)
+        os.execv(REPORT, [REPORT, *arguments])
+    chunks = []
+    while True:
+        try:
+            chunk = os.read(fd, 65536)
+        except OSError:
+            break
+        if not chunk:
+            break
+        chunks.append(chunk)
+    os.waitpid(pid, 0)
+    return b"".join(chunks)
+
+
+class ColourChoice(unittest.TestCase):
+    def test_no_color_set_and_empty(self):
+        cases = [({}, True), ({"NO_COLOR": ""}, True), ({"NO_COLOR": "1"}, False),
+                 ({"TERM": "dumb"}, False)]
+        for environment, coloured in cases:
+            with self.subTest(environment):
+                self.assertEqual(b"\x1b[" in shown_on_a_terminal(environment, PACKAGE), coloured)
+
+
+class JuryFilesKept(unittest.TestCase):
+    def test_the_report_never_replaces_a_jury_file(self):
+        with tempfile.TemporaryDirectory() as d:
+            s, o = os.path.join(d, "set"), os.path.join(d, "out")
+            for n in (1, 2):
+                write(os.path.join(s, f"{n}.in"), b"")
+                write(os.path.join(s, f"{n}.ans"), b"%d.125\n" % n)
+                write(os.path.join(o, f"{n}.out"), b"%d.125\n" % n)
+            os.symlink(os.path.join(s, "1.ans"), os.path.join(d, "link-to-answer"))
+            os.link(os.path.join(o, "2.out"), os.path.join(d, "hard-link-to-output"))
+            os.symlink(os.path.join(s, "2.ans"), os.path.join(o, "planted"))
+            os.makedirs(os.path.join(d, "set2"))
+            refused = [
+                (os.path.join(s, "1.ans"), "it is a file of the test set or of a folder of "
+                                           "outputs, which is never written over"),
+                (os.path.join(o, "1.out"), None),
+                (os.path.join(d, "link-to-answer"), None),
+                (os.path.join(d, "hard-link-to-output"), None),
+                (os.path.join(o, "planted"), None),
+                (os.path.join(d, "no-such-folder", "r.html"), "no new file can be made in its "
+                                                            "folder: No such file or directory"),
+                (os.path.join(s, ""), "is the test set's folder"),
+                (os.path.join(d, "set2"), "is a folder, not a file"),
+            ]
+            before = hashes(s, o, d)
+            for target, why in refused:
+                with self.subTest(target):
+                    result = run("--html", target, s, o)
+                    self.assertEqual(result.returncode, 2)
+                    message = result.stderr.decode()
+                    self.assertIn(why or "which is never written over", message)
+                    self.assertEqual(hashes(s, o, d), before)
+                    self.assertEqual(sorted(os.listdir(d)), ["hard-link-to-output",
+                                                             "link-to-answer", "out", "set",
+                                                             "set2"])
+            # A link elsewhere at the report's name is replaced, never written through.
+            write(os.path.join(d, "elsewhere.txt"), b"kept\n")
+            os.symlink(os.path.join(d, "elsewhere.txt"), os.path.join(d, "report.html"))
+            self.assertEqual(run("--html", os.path.join(d, "report.html"), s, o).returncode, 0)
+            self.assertFalse(os.path.islink(os.path.join(d, "report.html")))
+            with open(os.path.join(d, "elsewhere.txt"), "rb") as f:
+                self.assertEqual(f.read(), b"kept\n")
+            with open(os.path.join(d, "report.html"), "rb") as f:
+                ET.fromstring(f.read())
+            self.assertEqual(hashes(s, o), {k: v for k, v in before.items()
+                                            if k.startswith((s, o))})
+            self.assertFalse([n for n in os.listdir(d) if n.startswith(".")])  # no leftover
+
+
+# Output folders and the summary line they must draw, exactly: counts, the noun's number, the
+# worst margin only among compared rows (never a missing output's).
+SUMMARIES = [
+    ({"1": b"1.125\n", "2": b"2.125\n"},
+     "2 tests: 2 accepted, 0 wrong answer, 0 presentation error, 0 failure; 0 boundary cases; "
+     "worst margin 0.000999999999999999999958 (1)"),
+    # A margin of 5% of the tolerance is no boundary case, one of 0.5% is.
+    ({"1": b"1.12595\n", "2": b"2.125995\n"},
+     "2 tests: 2 accepted, 0 wrong answer, 0 presentation error, 0 failure; 1 boundary case; "
+     "worst margin 0.00000499999999999999225632 (2)"),
+    # Test 1's output missing; test 2's with more output, still measured.
+    ({"2": b"2.125\nmore\n"},
+     "2 tests: 0 accepted, 0 wrong answer, 2 presentation error, 0 failure; 0 boundary cases; "
+     "worst margin 0.000999999999999999999958 (2)"),
+]
+
+
+class Summaries(unittest.TestCase):
+    def test_the_summary_of_each_folder(self):
+        for outputs, summary in SUMMARIES:
+            with self.subTest(summary), tempfile.TemporaryDirectory() as d:
+                for n in (1, 2):
+                    write(os.path.join(d, "set", f"{n}.in"), b"")
+                    write(os.path.join(d, "set", f"{n}.ans"), b"%d.125\n" % n)
+                for name, data in outputs.items():
+                    write(os.path.join(d, "out", name + ".out"), data)
+                shown = run(os.path.join(d, "set"), os.path.join(d, "out")).stdout.decode()
+                self.assertIn("\n  " + summary + "\n", shown)
+                _, report = report_json(os.path.join(d, "set"), os.path.join(d, "out"))
+                more = [r for r in report["outputs"][0]["rows"]
+                        if r["verdict"] == "presentation error" and "tried" not in r]
+                self.assertTrue(all(r["compared"] for r in more))  # more output: still measured
+
+
+# Answer files read in bounded memory give the same faults as read whole.
+BOUNDED_READS = [
+    ("blank lines before the text", b"12.345\n" + b" " * (3 << 20) + b"\r\n\t\r \n  x\n",
+     [("fault", "line 5 holds more than blanks, '  x', and is never read: only the first line "
+                "is the answer")]),
+    ("a long text line after", b"12.345\n" + b"y" * (3 << 20),
+     [("fault", "line 2 holds more than blanks, '" + "y" * 60 + "...', and is never read: only "
+                "the first line is the answer")]),
+    ("past a byte 26", b"12.345\n\x1a" + b"z" * (3 << 20), []),
+]
+
+
+class BoundedReads(unittest.TestCase):
+    def test_large_answers_read_in_part(self):
+        with tempfile.TemporaryDirectory() as d:
+            for name, data, _ in BOUNDED_READS:
+                write(os.path.join(d, name + ".in"), b"")
+                write(os.path.join(d, name + ".ans"), data)
+            _, report = report_json(d)
+            found = warnings(report)
+            for name, _, expected in BOUNDED_READS:
+                with self.subTest(name):
+                    self.assertEqual(found[name], expected)
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)
