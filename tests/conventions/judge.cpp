@@ -68,7 +68,7 @@ Heard Expected(const Judge& judge, const Verdict& verdict, const std::string& wh
     if (judge.heardOf != nullptr) return judge.heardOf(row, verdict, why);
     const Heard& h = row.heard;
     return {h.exitStatus,
-            h.standardOutput,
+            Filled(h.standardOutput, why, row.separator),
             Filled(h.standardError, why, row.separator),
             Filled(h.feedback, why, row.separator),
             h.judgement,
