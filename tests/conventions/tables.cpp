@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "tests/conventions/judge.h"
@@ -268,9 +270,9 @@ INSTANTIATE_TEST_SUITE_P(
 // own parameters.
 std::vector<const Judge*> WithCommandLines() {
   std::vector<const Judge*> judges;
-  for (const Judge* judge : Judges()) {
-    if (!judge->accepted.empty() || !judge->refused.empty()) judges.push_back(judge);
-  }
+  std::copy_if(
+      Judges().begin(), Judges().end(), std::back_inserter(judges),
+      [](const Judge* judge) { return !judge->accepted.empty() || !judge->refused.empty(); });
   return judges;
 }
 
