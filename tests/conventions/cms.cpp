@@ -41,12 +41,16 @@ const Judge kCms{
     .accepted = {{"in", "ans", "out"}, {"in", "ans", "out", "batch"}},
     .refused = {{"in", "ans"}, {"in", "ans", "out", "outputonly", "extra"}},
     .parameters = " <input> <correct output> <contestant output> [batch | outputonly]",
-    // U+00A0 to U+00BF, which the quoting rule leaves and CMS refuses, as \u00NN: the rows of a
-    // C1 control and bidirectional controls, and of CMS's edge.
+    // U+00A0 to U+00BF, which the quoting rule leaves and CMS refuses, as \u00NN: of QuotedLines
+    // the row of a C1 control and bidirectional controls and the row of CMS's edge, then of
+    // MisleadingLines the soft hyphen's.
     // NOLINTNEXTLINE(misc-misleading-bidirectional)
     .quoted = {{"\xC2\x9B\xE2\x80\xAE\xE2\x80\xA8\xD8\x9C\xE2\x81\xA6\xC2\xAB",
                 NoNumber("'\\u009B\\u202E\\u2028\\u061C\\u2066\\u00AB'")},
-               {"\xC2\x80\xC2\xA0\xC2\xBF\xC3\x80", NoNumber("'\\u0080\\u00A0\\u00BF\xC3\x80'")}},
+               {"\xC2\x80\xC2\xA0\xC2\xBF\xC3\x80", NoNumber("'\\u0080\\u00A0\\u00BF\xC3\x80'")},
+               {"\xC2\xAC\xC2\xAD\xC2\xAE",
+                "expected 12.5, found no number: '\\u00AC\\u00AD\\u00AE', read as 0;\ndifference "
+                "12.5 is not below the tolerance 0.000999999999999999999958"}},
 };
 const bool kAdded = AddJudge(&kCms);
 

@@ -24,6 +24,10 @@ const std::vector<const Judge*>& Judges() {
   return JudgeList();
 }
 
+void PrintTo(const ChannelText& text, std::ostream* os) {
+  *os << "exit " << text.exitStatus << ", " << testing::PrintToString(text.text);
+}
+
 void PrintTo(const Judge* judge, std::ostream* os) {
   *os << judge->name;
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,24 @@ struct HeardRow {
   int number;  // the verdict's result number
   Heard heard;
   std::string separator;
+};
+
+// What one of a judge's channels holds after a run: the exit status and the channel's bytes.
+struct ChannelText {
+  int exitStatus;
+  std::string text;
+
+  bool operator==(const ChannelText& other) const = default;
+};
+void PrintTo(const ChannelText& text, std::ostream* os);
+
+// A channel of a judge beside those ExpectHeard reads (testlib's XML report): how the judge runs
+// its executable and reads the message, and what the channel holds for an accepted or a wrong
+// answer whose jury's message is `why`.
+struct Channel {
+  const char* name;
+  std::function<ChannelText(const Case& c)> run;
+  std::function<ChannelText(bool accepted, const std::string& why)> expected;
 };
 
 struct Judge {
@@ -61,8 +80,10 @@ struct Judge {
   // where it differs (no report file named yet); null: as the rows say.
   Heard (*usageHeard)(const Heard& rows, const std::string& why) = nullptr;
   // The messages its channel shows otherwise than the quoting rule (CMS's own escapes): the
-  // output of a QuotedLines row and the message heard.
+  // output of a QuotedLines or MisleadingLines row and the message heard.
   std::vector<std::pair<std::string, std::string>> quoted = {};
+  // Its other channels, which MisleadingLines reads as well.
+  std::vector<Channel> channels = {};
 };
 
 // Adds `judge` to the judges the tables run; returns true, for a namespace-scope initialiser.

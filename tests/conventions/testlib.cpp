@@ -3,6 +3,7 @@
 // -appes, its --help, and EJUDGE in its environment.
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,55 @@ namespace {
 void Call(const Case& c, RunOptions* options) {
   options->argv.insert(options->argv.end(), {c.input, c.output, c.answer});
 }
+
+// `text` with each '\n' made `separator`.
+std::string Joined(const std::string& text, const std::string& separator) {
+  std::string joined;
+  for (char c : text) {
+    if (c == '\n') {
+      joined += separator;
+    } else {
+      joined += c;
+    }
+  }
+  return joined;
+}
+
+// Windows-1251 bytes of UTF-8 text, '?' for each character windows-1251 lacks, as testlib's XML
+// report writes them.
+std::string InWindows1251(const std::string& utf8) {
+  std::string bytes;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    try {
+      bytes += ToWindows1251(utf8.substr(i, length));
+    } catch (const std::exception&) {
+      bytes += '?';
+    }
+    i += length;
+  }
+  return bytes;
+}
+
+// testlib's XML report with -appes, which MisleadingLines reads beside standard error.
+const Channel kXmlReport{
+    "checker-testlib -appes, the XML report",
+    [](const Case& c) {
+      const std::string report = c.directory.File("report.xml");
+      RunOptions options;
+      options.program = TESTLIB_PATH;
+      options.argv = {"checker-testlib", c.input, c.output, c.answer, report, "-appes"};
+      const RunResult run = RunProgram(options);
+      return ChannelText{run.exitStatus, ReadFileBytes(report)};
+    },
+    [](bool accepted, const std::string& why) {
+      return ChannelText{accepted ? 0 : 1,
+                         InWindows1251("<?xml version=\"1.0\" encoding=\"windows-1251\"?><result "
+                                       "outcome = \"" +
+                                       std::string(accepted ? "accepted" : "wrong-answer") + "\">" +
+                                       Joined(why, " ") + "</result>\n")};
+    }};
 
 const Judge kTestlib{
     .name = "checker-testlib",
@@ -46,6 +96,7 @@ const Judge kTestlib{
                 {"in", "out", "ans", "--testset", ""},
                 {"in", "out", "ans", "--group"}},
     .parameters = " [--testset T] [--group G] <input> <output> <answer> [<report> [-appes]]",
+    .channels = {kXmlReport},
 };
 const bool kAdded = AddJudge(&kTestlib);
 
