@@ -32,8 +32,6 @@ import sys
 import zipfile
 
 SKIP = 77
-PROGRAMS = ["checker", "checker-package", "checker-testlib", "checker-cms", "checker-ejudge",
-            "checker-pc2", "checker-boca"]
 # A wrong answer and an accepted one, on one input.
 INPUT = b"3 2\n"
 WRONG = (b"1.001\n", b"1\n")
@@ -256,7 +254,10 @@ def install(test, text):
     prefix = re.search(r"^CMAKE_INSTALL_PREFIX:PATH=(.*)$",
                        read_text(os.path.join(test.build, "CMakeCache.txt")), flags=re.M).group(1)
     base = root + prefix
-    wanted = [f"bin/{p}" for p in PROGRAMS] + [f"share/man/man1/{p}.1.gz" for p in PROGRAMS]
+    # Every executable the build lists, one "<convention> <executable>" line each.
+    programs = [line.split()[1] for line in
+                read_text(os.path.join(test.build, "programs.txt")).splitlines()]
+    wanted = [f"bin/{p}" for p in programs] + [f"share/man/man1/{p}.1.gz" for p in programs]
     wanted += ["bin/checker-report", "share/man/man1/checker-report.1.gz"]
     wanted += [f"share/doc/checker/{name}" for name in test.pages]
     missing = [w for w in wanted if not os.path.lexists(os.path.join(base, w))]

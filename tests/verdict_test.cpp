@@ -236,4 +236,19 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingRow{nullptr, "KOI8-R", "ru_RU.koi8r"},
         EncodingRow{nullptr, "CP1251", "be_BY.Windows-1251"}));
 
+// The result file of checker names a missing output by its bytes as given, a Cyrillic name's
+// from 0x80 up among them: only a control byte becomes '?'.
+TEST(NativeResultFile, KeepsTheMissingOutputsNameBytes) {
+  Case c;
+  c.Answer("1");
+  const std::string name = c.directory.File("вывод\x01.txt");
+  c.output = name;
+  std::string bytes;
+  const RunResult run = c.WithResultFile(&bytes);
+  EXPECT_EQ(run.exitStatus, 0);
+  std::string expected = ResultFileBytes(PresentationError("Отсутствует файл @"));
+  expected.replace(expected.find('@'), 1, c.directory.File("вывод?.txt"));
+  EXPECT_EQ(bytes, expected);
+}
+
 }  // namespace

@@ -25,8 +25,8 @@ import calls
 import pairs
 import rows
 
-# The calls that judges make of each of the seven executables.
-DIFFERENTIAL = ["native", "package", "testlib", "cms", "ejudge", "pc2", "boca"]
+# The calls that judges make of each executable: one per convention, the one named after it.
+DIFFERENTIAL = [convention for convention in calls.CALLS if "-" not in convention]
 SHOWN = 10
 
 os.environ["LC_ALL"] = "C.UTF-8"
