@@ -549,7 +549,7 @@ class SetFiles(unittest.TestCase):
 
     def test_the_output_validators_cases_judged_and_not_counted(self):
         # The 2025-09 package the build writes, with its tests and its validator's cases.
-        package = os.path.join(os.path.dirname(REPORT), "package-2025-09")
+        package = os.path.join(os.path.dirname(REPORT), "package-2025-09", "roads")
         if not os.path.isdir(package):
             self.skipTest("no 2025-09 package in this build")
         status, report = report_json(package)
