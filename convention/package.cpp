@@ -100,7 +100,7 @@ void AppendDetails(const Verdict& verdict, ReportText* text) {
 // other exit status would be PC^2's run-time error, blaming the team.
 int DeliverToPc2(const Verdict& verdict) {
   Pc2Names names;
-  const Verdict reported = Pc2Verdict(settings.pc2, verdict, &names);
+  const Verdict reported = Pc2Verdict(settings.pc2, Pc2Interface::Clics, verdict, &names);
   ReportText details;
   AppendDetails(reported, &details);
   if (!WriteJudgeMessage(reported) || !WriteFeedback(kJudgementDetails, details, reported)) {
