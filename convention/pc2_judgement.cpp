@@ -29,10 +29,9 @@ struct Acronym {
   const char* text;
   Role role;
 };
-constexpr Acronym kAcronyms[kNoKind] = {{"WA", kWrongAnswer},   {"OFE", kOutputFormat},
-                                        {"IOF", kOutputFormat}, {"PE", kOutputFormat},
-                                        {"OCS", kContactStaff}, {"CS", kContactStaff},
-                                        {"JE", kContactStaff}};
+constexpr Acronym kAcronyms[kNoKind] = {
+    {"WA", kWrongAnswer},   {"OFE", kOutputFormat}, {"IOF", kOutputFormat}, {"PE", kOutputFormat},
+    {"OCS", kContactStaff}, {"CS", kContactStaff},  {"JE", kContactStaff}};
 
 // The names PC^2 holds for these judgements, and the acronym each stands for: its default list's,
 // then its table of judgement names (CLICSJudgementType), matched ignoring case. They give a line
@@ -157,7 +156,7 @@ class RejectLine {
 struct Place {
   bool yes = false;
   int index = 0;
-  int madeUp = 0;  // the number of PC^2's made-up acronym; 0: the line has its own
+  int madeUp = 0;      // the number of PC^2's made-up acronym; 0: the line has its own
   int kind = kNoKind;  // a Kind
   // The line's acronym is one of kAcronyms but for case, which PC^2 holds apart.
   bool otherCase = false;
@@ -222,8 +221,9 @@ bool ReadLines(const char* path, Verdict* failure, Visit visit) {
   FileFacts facts;
   const OpenOutcome opened = OpenFile(path, &file, &facts);
   if (opened != OpenOutcome::Opened) {
-    *failure = opened == OpenOutcome::Missing ? Unusable(path, "does not exist")
-                                              : Unusable(path, "cannot be opened", LastSystemError());
+    *failure = opened == OpenOutcome::Missing
+                   ? Unusable(path, "does not exist")
+                   : Unusable(path, "cannot be opened", LastSystemError());
     return false;
   }
   Placer placer;
@@ -291,8 +291,9 @@ struct Found {
 };
 
 Pc2Name& NameOf(Pc2Names* names, int role) {
-  return role == kWrongAnswer ? names->wrongAnswer
-                              : role == kOutputFormat ? names->outputFormat : names->contactStaff;
+  return role == kWrongAnswer    ? names->wrongAnswer
+         : role == kOutputFormat ? names->outputFormat
+                                 : names->contactStaff;
 }
 
 const Pc2Name& NameOf(const Pc2Names& names, int role) {
@@ -367,7 +368,7 @@ Verdict Misnamed(const char* path, int role, const Found& found, Pc2Interface in
   const int byte = Uncarried(name.Text(), interface);
   const Shown& taker = found.taker[role];
   if (name.IsEmpty()) {
-    reason.Add(", which PC^2 would read as \"Undetermined\"");
+    reason.Add(", which PC^2 reads as Undetermined");
   } else if (byte >= 0) {
     reason.Add(", whose byte ");
     reason.AddByte(static_cast<unsigned char>(byte));
@@ -389,9 +390,8 @@ Verdict Misnamed(const char* path, int role, const Found& found, Pc2Interface in
     }
     reason.Add("): PC^2 keeps the last judgement of a name, ignoring case");
   }
-  return FailureVerdict(ShortString("the judgements file '") + path + "' misnames " +
-                            kRoleWords[role],
-                        reason);
+  return FailureVerdict(
+      ShortString("the judgements file '") + path + "' misnames " + kRoleWords[role], reason);
 }
 
 // Whether PC^2 takes the role's name for the role's own judgement, through the interface.
@@ -415,8 +415,9 @@ bool ReadRejectIni(const char* rejectIni, Pc2Interface interface, Pc2Names* name
                    Verdict* failure) {
   Found found;
   SetName(&found.yesName, kYes);
-  if (!ReadLines(rejectIni, failure,
-                 [&](const RejectLine& line, const Place& place) { Choose(line, place, &found); })) {
+  if (!ReadLines(rejectIni, failure, [&](const RejectLine& line, const Place& place) {
+        Choose(line, place, &found);
+      })) {
     return false;
   }
   if (found.judgements == 0) {  // PC^2 then keeps its default judgements
@@ -445,9 +446,9 @@ bool ReadRejectIni(const char* rejectIni, Pc2Interface interface, Pc2Names* name
     reason.Add(" gives the acronym ");
     AddJudgementName(&reason, found.otherCase.Text());
     reason.Add(", which PC^2 holds apart from its upper case: acronyms are case-sensitive");
-    fail(FailureVerdict(ShortString("the judgements file '") + rejectIni +
-                            "' gives an acronym in lower case",
-                        reason));
+    fail(FailureVerdict(
+        ShortString("the judgements file '") + rejectIni + "' gives an acronym in lower case",
+        reason));
   }
   if (found.kind[kWrongAnswer] == kNoKind) {
     fail(Unusable(rejectIni,
