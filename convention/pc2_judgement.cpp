@@ -2,8 +2,10 @@
 // and checked against PC^2's matching of a validator's text.
 #include "convention/pc2_judgement.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "platform/file.h"
 #include "platform/system_error.h"
@@ -171,10 +173,11 @@ int KindOfAcronym(std::string_view acronym, bool* otherCase) {
 }
 
 int KindOfName(const Pc2Name& name) {
-  for (const KnownName& known : kKnownNames) {
-    if (!name.Overflowed() && EqualIgnoringCase(name.Text(), known.name)) return known.kind;
-  }
-  return kNoKind;
+  if (name.Overflowed()) return kNoKind;
+  const KnownName* known =
+      std::find_if(std::begin(kKnownNames), std::end(kKnownNames),
+                   [&](const KnownName& k) { return EqualIgnoringCase(name.Text(), k.name); });
+  return known == std::end(kKnownNames) ? kNoKind : known->kind;
 }
 
 class Placer {
@@ -280,12 +283,10 @@ void Show(const RejectLine& line, const Place& place, Shown* shown) {
 struct Found {
   int judgements = 0;
   int kind[kRoles] = {kNoKind, kNoKind, kNoKind};
-  int index[kRoles] = {};
   Pc2Names names;
   Pc2Name yesName;
-  bool overlong = false;
   // cppcheck-suppress uninitMemberVarPrivate
-  Pc2Name otherCase;  // the first acronym of the check's in another case
+  Pc2Name otherCase;  // the first acronym of kAcronyms written in another case
   Shown taker[kRoles];
   Shown third;  // PC^2's judgement for a text of no judgement's name
 };
@@ -314,7 +315,6 @@ void Choose(const RejectLine& line, const Place& place, Found* found) {
   const int role = kAcronyms[place.kind].role;
   if (place.kind >= found->kind[role]) return;
   found->kind[role] = place.kind;
-  found->index[role] = place.index;
   NameOf(&found->names, role) = line.Name();
 }
 
@@ -447,7 +447,7 @@ bool ReadRejectIni(const char* rejectIni, Pc2Interface interface, Pc2Names* name
     AddJudgementName(&reason, found.otherCase.Text());
     reason.Add(", which PC^2 holds apart from its upper case: acronyms are case-sensitive");
     fail(FailureVerdict(
-        ShortString("the judgements file '") + rejectIni + "' gives an acronym in lower case",
+        ShortString("the judgements file '") + rejectIni + "' gives an acronym in another case",
         reason));
   }
   if (found.kind[kWrongAnswer] == kNoKind) {
