@@ -10,7 +10,9 @@ contest tc1's (CLICS names), the exact judgement PC^2 records and every jury fil
 was. Then the settings that cannot give names (a reject.ini that does not exist, one without a
 contact-staff judgement, settings not understood) under the default names and tc1's, and
 contests of names of their own: not ASCII (UTF-8, windows-1251), long, with comments and blanks
-PC^2 drops, with no judgement at all.
+PC^2 drops, with no judgement at all. Then PC^2's matching: its own sample form (names alone),
+names PC^2 would take for another judgement (the last of a name ignoring case, Yes for
+"accepted"), control bytes and DEL, the line forms of its loader, and the setting forgotten.
 """
 
 import os
