@@ -80,12 +80,13 @@ void AppendDetails(const Verdict& verdict, ReportText* text) {
 // For PC^2: the message in judgemessage.txt and judgementdetails.txt, the judgement's name in
 // judgement.txt as PC^2 read it from the reject.ini, exit 42 for "accepted" and 43 for the
 // others. A failure of the check where the contest's contact-staff name is unknown (a setting
-// not understood, a reject.ini that cannot be read, or has none) takes PC^2's default name: any
-// other exit status would be PC^2's run-time error, blaming the team.
+// not understood, a reject.ini that cannot be read, has none or one PC^2 would take for another
+// judgement) takes PC^2's default name: any other exit status would be PC^2's run-time error,
+// blaming the team.
 int DeliverToPc2(const Verdict& verdict, const PackageSettings& settings,
                  const JudgedFiles& judged) {
   Pc2Names names;
-  const Verdict reported = Pc2Verdict(settings.pc2, verdict, &names);
+  const Verdict reported = Pc2Verdict(settings.pc2, Pc2Interface::Clics, verdict, &names);
   ReportText details;
   AppendDetails(reported, &details);
   if (!WriteJudgeMessage(reported, settings, judged) ||

@@ -26,7 +26,8 @@ std::size_t XmlCharacter(const unsigned char* bytes, std::size_t count) {
 }
 
 // The bytes as XML text or attribute value: & < > " as entities, tab and line ends as character
-// references (kept in an attribute), UTF-8 characters as written, every other byte as '?'.
+// references (kept in an attribute), UTF-8 characters XML 1.0 allows as written (DEL among them),
+// every other byte as '?'.
 void AppendEscaped(ReportText* text, const char* bytes, std::size_t count) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes);
   for (std::size_t i = 0; i < count;) {
@@ -58,7 +59,7 @@ void AppendEscaped(ReportText* text, const char* bytes, std::size_t count) {
         text->Append("&#13;");
         break;
       default:
-        text->Append(c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c));
+        text->Append(c < 0x20 ? '?' : static_cast<char>(c));
     }
     ++i;
   }
@@ -132,7 +133,7 @@ int DeliverVerdict(const Verdict& verdict, const Pc2ValidatorSettings& settings,
     return kNotWritten;
   }
   Pc2Names names;
-  const Verdict reported = Pc2Verdict(settings.pc2, verdict, &names);
+  const Verdict reported = Pc2Verdict(settings.pc2, Pc2Interface::Validator, verdict, &names);
   ReportText text;
   BuildResult(resultFile, reported, names, &text);
   ReportFailure failure;

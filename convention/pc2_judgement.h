@@ -1,9 +1,13 @@
-// PC^2's judgement names for a verdict. PC^2 takes a validator's text for the judgement whose name
-// it equals, ignoring case ("accepted" always for Yes), and any other text for a run-time error,
-// so the text must be the contest's own name: PC^2's default list, or the names of the contest's
-// reject.ini ("Name|ACRONYM" a line), found there by acronym. PC^2's server reads reject.ini one
-// byte a character (Latin-1), so a name is kept here as its bytes and written as the characters
-// PC^2 made of them. Used by checker-pc2 and by checker-package with --pc2 or --reject-ini=.
+// PC^2's judgement names for a verdict. PC^2 takes a validator's text for the last judgement of
+// its list whose name equals it ignoring case ("accepted", or the Yes judgement's name, always for
+// Yes), and any other text for the third judgement of its list, so the text must be the contest's
+// own name: PC^2's default list, or the judgements of the contest's reject.ini ("Name|ACRONYM" a
+// line), found there by acronym, or by the names PC^2 holds for each judgement where a line gives
+// only a name. The name written is checked against PC^2's matching over the whole list, so that a
+// name PC^2 would take for another judgement is a failure of the check, never a wrong judgement.
+// PC^2's server reads reject.ini one byte a character (Latin-1), so a name is kept here as its
+// bytes and written as the characters PC^2 made of them. Used by checker-pc2 and by
+// checker-package with --pc2 or --reject-ini=.
 #pragma once
 
 #include <cstddef>
@@ -34,21 +38,25 @@ enum class OtherArguments : std::uint8_t { Ignored, Faulty };
 // is not understood, and so is any other argument where `others` says Faulty.
 Pc2Settings ReadPc2Settings(const CommandLine& line, int first, OtherArguments others);
 
-// A judgement's name, the bytes of its line in the reject.ini, up to kCapacity of them.
+// How the name reaches PC^2: in the PC2 interface's XML result (XML 1.0, which cannot carry the
+// control bytes but tab), or in the CLICS interface's judgement.txt, read back byte for byte.
+enum class Pc2Interface : std::uint8_t { Validator, Clics };
+
+// A judgement's name, the bytes of its line in the reject.ini, up to kCapacity of them; the
+// blanks (bytes up to ' ', as Java's trim() drops them) at its end are left out of its text.
 class Pc2Name {
  public:
   static constexpr std::size_t kCapacity = 2048;
 
   void Append(char c);
-  // Drops the blanks (bytes up to ' ') at the end, as Java's trim() does.
-  void TrimEnd();
-  bool IsEmpty() const { return length_ == 0; }
-  // Whether a byte was left out for want of room.
+  bool IsEmpty() const { return end_ == 0; }
+  // Whether a byte but a trailing blank was left out for want of room.
   bool Overflowed() const { return overflowed_; }
-  std::string_view Text() const { return {bytes_, length_}; }
+  std::string_view Text() const { return {bytes_, end_}; }
 
  private:
   std::size_t length_ = 0;
+  std::size_t end_ = 0;  // past the last byte that is no blank
   bool overflowed_ = false;
   // cppcheck-suppress uninitMemberVarPrivate
   char bytes_[kCapacity];
@@ -66,11 +74,13 @@ void Pc2DefaultNames(Pc2Names* names);
 
 // The verdict to report to PC^2 and the contest's names: those of the settings' reject.ini, or
 // PC^2's defaults where it names none or holds no judgement (empty, or comments only), as PC^2
-// takes it. A setting not understood leaves every name unknown; a reject.ini that cannot be read,
-// names no wrong answer or a name longer than Pc2Name holds makes the verdict a failure of the
-// check saying so, unless it is one already (the first cause first); the names found are kept,
-// so a contact-staff name may still be known.
-Verdict Pc2Verdict(const Pc2Settings& settings, const Verdict& verdict, Pc2Names* names);
+// takes it. A setting not understood leaves every name unknown. A reject.ini that cannot be read,
+// names no wrong answer, gives a name longer than Pc2Name holds or an acronym of PC^2's in
+// another case, or a name that PC^2 would take for another judgement (or that the interface
+// cannot carry) makes the verdict a failure of the check saying so, unless it is one already (the
+// first cause first); the usable names found are kept, so a contact-staff name may still be known.
+Verdict Pc2Verdict(const Pc2Settings& settings, Pc2Interface interface, const Verdict& verdict,
+                   Pc2Names* names);
 
 // The name that gives the verdict's judgement: "accepted", the wrong answer's, the output
 // format's (the wrong answer's where the contest has none) or, for a failure of the check, the

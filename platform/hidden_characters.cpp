@@ -5,31 +5,32 @@ namespace checker {
 
 namespace {
 
-using Kind = HiddenKind;
-
 // Default_Ignorable_Code_Point as of Unicode 15.0, its adjoining ranges joined, among the other
 // members.
 constexpr HiddenRange kRanges[] = {
-    {0x0080, 0x009F, Kind::C1Control},
-    {0x00AD, 0x00AD, Kind::DefaultIgnorable},  // soft hyphen
-    {0x034F, 0x034F, Kind::DefaultIgnorable},  // combining grapheme joiner
-    {0x061C, 0x061C, Kind::DefaultIgnorable},  // Arabic letter mark
-    {0x115F, 0x1160, Kind::DefaultIgnorable},  // Hangul choseong and jungseong fillers
-    {0x17B4, 0x17B5, Kind::DefaultIgnorable},  // Khmer inherent vowels
-    {0x180B, 0x180F, Kind::DefaultIgnorable},  // Mongolian variation selectors, vowel separator
-    {0x200B, 0x200F, Kind::DefaultIgnorable},  // zero-width space to right-to-left mark
-    {0x2028, 0x2029, Kind::Separator},         // line and paragraph separators
-    {0x202A, 0x202E, Kind::DefaultIgnorable},  // bidirectional embeddings and overrides
-    {0x2060, 0x206F, Kind::DefaultIgnorable},  // word joiner, invisible operators, isolates...
-    {0x3164, 0x3164, Kind::DefaultIgnorable},  // Hangul filler
-    {0xFE00, 0xFE0F, Kind::DefaultIgnorable},  // variation selectors 1 to 16
-    {0xFEFF, 0xFEFF, Kind::DefaultIgnorable},  // byte order mark
-    {0xFFA0, 0xFFA0, Kind::DefaultIgnorable},  // halfwidth Hangul filler
-    {0xFFF0, 0xFFF8, Kind::DefaultIgnorable},  // reserved
-    {0xFFFE, 0xFFFF, Kind::Noncharacter},
-    {0x1BCA0, 0x1BCA3, Kind::DefaultIgnorable},  // shorthand format controls
-    {0x1D173, 0x1D17A, Kind::DefaultIgnorable},  // musical symbols' beam, tie, slur, phrase
-    {0xE0000, 0xE0FFF, Kind::DefaultIgnorable},  // tags, variation selectors 17 to 256, reserved
+    {0x0080, 0x009F, HiddenKind::C1Control},
+    {0x00AD, 0x00AD, HiddenKind::DefaultIgnorable},  // soft hyphen
+    {0x034F, 0x034F, HiddenKind::DefaultIgnorable},  // combining grapheme joiner
+    {0x061C, 0x061C, HiddenKind::DefaultIgnorable},  // Arabic letter mark
+    {0x115F, 0x1160, HiddenKind::DefaultIgnorable},  // Hangul choseong and jungseong fillers
+    {0x17B4, 0x17B5, HiddenKind::DefaultIgnorable},  // Khmer inherent vowels
+    {0x180B, 0x180F,
+     HiddenKind::DefaultIgnorable},  // Mongolian variation selectors, vowel separator
+    {0x200B, 0x200F, HiddenKind::DefaultIgnorable},  // zero-width space to right-to-left mark
+    {0x2028, 0x2029, HiddenKind::Separator},         // line and paragraph separators
+    {0x202A, 0x202E, HiddenKind::DefaultIgnorable},  // bidirectional embeddings and overrides
+    {0x2060, 0x206F,
+     HiddenKind::DefaultIgnorable},  // word joiner, invisible operators, isolates...
+    {0x3164, 0x3164, HiddenKind::DefaultIgnorable},  // Hangul filler
+    {0xFE00, 0xFE0F, HiddenKind::DefaultIgnorable},  // variation selectors 1 to 16
+    {0xFEFF, 0xFEFF, HiddenKind::DefaultIgnorable},  // byte order mark
+    {0xFFA0, 0xFFA0, HiddenKind::DefaultIgnorable},  // halfwidth Hangul filler
+    {0xFFF0, 0xFFF8, HiddenKind::DefaultIgnorable},  // reserved
+    {0xFFFE, 0xFFFF, HiddenKind::Noncharacter},
+    {0x1BCA0, 0x1BCA3, HiddenKind::DefaultIgnorable},  // shorthand format controls
+    {0x1D173, 0x1D17A, HiddenKind::DefaultIgnorable},  // musical symbols' beam, tie, slur, phrase
+    {0xE0000, 0xE0FFF,
+     HiddenKind::DefaultIgnorable},  // tags, variation selectors 17 to 256, reserved
 };
 
 constexpr std::size_t kCount = sizeof kRanges / sizeof kRanges[0];

@@ -250,7 +250,112 @@ INSTANTIATE_TEST_SUITE_P(
                {"--reject-ini=<ini>", "--strict"},
                1,
                "",
-               "Wrong"}));
+               "Wrong"},
+        // A name that PC^2 would take for another judgement: the last of that name ignoring
+        // case, Yes for "accepted" and for Yes's own name, "Undetermined" for an empty one.
+        Pc2Row{"the last judgement of the name, a made-up acronym",
+               "Wrong|WA\nRun|RTE\nStaff|OCS\nwRONG\n",
+               {"--reject-ini=<ini>"},
+               1,
+               "Staff",
+               "Staff",
+               "check failed: the judgements file '<ini>' names the wrong answer 'Wrong', which "
+               "PC^2 takes for its judgement 'wRONG' (WA001): PC^2 keeps the last judgement of a "
+               "name, ignoring case"},
+        Pc2Row{"a wrong answer named as Yes",
+               "Correct|AC\nCORRECT|WA\nRun|RTE\nStaff|OCS\n",
+               {"--reject-ini=<ini>"},
+               1,
+               "Staff",
+               "Staff",
+               "check failed: the judgements file '<ini>' names the wrong answer 'CORRECT', which "
+               "PC^2 takes for Yes"},
+        Pc2Row{"an output format error named accepted",
+               "Wrong|WA\nRun|RTE\nAccepted|PE\nStaff|OCS\n",
+               {"--reject-ini=<ini>"},
+               2,
+               "Staff",
+               "Staff",
+               "check failed: the judgements file '<ini>' names the output format error "
+               "'Accepted', which PC^2 takes for Yes"},
+        Pc2Row{"an empty name",
+               "|WA\nRun|RTE\nStaff|OCS\n",
+               {"--reject-ini=<ini>"},
+               1,
+               "Staff",
+               "Staff",
+               "check failed: the judgements file '<ini>' names the wrong answer '', which PC^2 "
+               "reads as Undetermined"},
+        Pc2Row{"an acronym in lower case",
+               "Wrong|WA\nRun|RTE\nFormat|ofe\nStaff|OCS\n",
+               {"--reject-ini=<ini>"},
+               1,
+               "Staff",
+               "Staff",
+               "check failed: the judgements file '<ini>' gives the acronym 'ofe', which PC^2 "
+               "holds apart from its upper case: acronyms are case-sensitive"},
+        // Names alone: PC^2's own names for each judgement, ignoring case, and a line that ends
+        // in bars is a name alone, bars included.
+        Pc2Row{"names alone",
+               "Compilation Error\nRun-time Error\nwrong answer\nOutput Format Error|\n"
+               "Incorrect Output Format\nJudging Error\n",
+               {"--reject-ini=<ini>"},
+               2,
+               "Incorrect Output Format",
+               "Incorrect Output Format"},
+        Pc2Row{"a name of 2048 bytes and blanks",
+               std::string(2048, 'n') + " \t |WA\nRun|RTE\nStaff|OCS\n",
+               {"--reject-ini=<ini>"},
+               1,
+               std::string(2048, 'n'),
+               std::string(2048, 'n')}));
+
+// A control byte in a name: PC^2's CLICS interface reads judgement.txt back byte for byte, but
+// XML 1.0 cannot carry it in the PC2 interface's result: a failure of the check there, saying so.
+TEST(Pc2Names, AControlByteOnlyTheClicsInterfaceCarries) {
+  Case c;
+  c.Output("2").Answer("1");
+  const std::string ini = c.directory.File("reject.ini");
+  std::ofstream(ini, std::ios::binary) << "Wrong\x01One|WA\nRun|RTE\nStaff|OCS\n";
+  RunOptions options = JudgeCall(kPc2, c, PC2_PATH);
+  options.argv.back() = "--reject-ini=" + ini;
+  EXPECT_EQ(RunProgram(options).exitStatus, 0);
+  EXPECT_EQ(ReadFileBytes(ResultFile(c)),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<result outcome=\"Staff\" security=\"" +
+                ResultFile(c) + "\">check failed: the judgements file '" + ini +
+                "' names the wrong answer 'Wrong\\x01One', whose byte \\x01 the XML of PC^2's "
+                "result cannot carry</result>\n");
+  options = PackageCall(c);
+  options.argv.push_back("--reject-ini=" + ini);
+  EXPECT_EQ(RunProgram(options).exitStatus, 43);
+  EXPECT_EQ(ReadFileBytes(FeedbackDirectory(c) + "/judgement.txt"), "Wrong\x01One\n");
+}
+
+// The bytes of PC^2's result where XML 1.0 takes them: DEL raw in the outcome and the security
+// attribute, as PC^2 reads them back; U+FFFF and U+FFFE, which XML does not allow, each byte as
+// '?' in the result file's name (PC^2 then refuses the result and returns the run, never a file
+// it cannot parse).
+TEST(Pc2Result, DelRawAndNoCharacterXmlRefuses) {
+  Case c;
+  c.Output("2").Answer("1");
+  const std::string ini = c.directory.File("reject.ini");
+  std::ofstream(ini, std::ios::binary) << "Wrong\x7FOne|WA\nRun|RTE\nStaff|OCS\n";
+  mkdir(FeedbackDirectory(c).c_str(), 0755);
+  for (const auto& [name, written] :
+       {std::pair{"r\x7F.xml", "r\x7F.xml"}, std::pair{"r\xEF\xBF\xBF.xml", "r???.xml"},
+        std::pair{"r\xEF\xBF\xBE.xml", "r???.xml"}}) {
+    const std::string result = FeedbackDirectory(c) + "/" + name;
+    RunOptions options = JudgeCall(kPc2, c, PC2_PATH);
+    options.argv[4] = result;
+    options.argv.back() = "--reject-ini=" + ini;
+    EXPECT_EQ(RunProgram(options).exitStatus, 0);
+    const std::string bytes = ReadFileBytes(result);
+    EXPECT_NE(bytes.find("<result outcome=\"Wrong\x7FOne\" security=\"" + FeedbackDirectory(c) +
+                         "/" + written + "\">wrong answer: "),
+              std::string::npos)
+        << bytes;
+  }
+}
 
 // A misspelt setting is no PC^2 setting to checker-package, which ignores the judge's flags it
 // does not know, as problemtools' and BAPCtools' need: the run is a package's, no judgement.txt.

@@ -185,12 +185,12 @@ Outcome Judge(void (*body)(void*), std::vector<std::string> arguments) {
 
 // Whether an XML processor reads the name back as it is from the product's escaping: strict UTF-8
 // of characters XML holds, without the controls the product writes as '?' (all below U+0020 but
-// TAB, LF and CR, and U+007F).
+// TAB, LF and CR; DEL, which XML 1.0 holds, is written as it is).
 bool FaithfulInXml(std::string_view name) {
   if (channel_rules::StrictUtf8(name)) return false;
   for (const char c : name) {
     const auto byte = static_cast<unsigned char>(c);
-    if ((byte < 0x20 && c != '\t' && c != '\n' && c != '\r') || byte == 0x7F) return false;
+    if (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
   }
   return name.find("\xEF\xBF\xBE") == std::string_view::npos &&
          name.find("\xEF\xBF\xBF") == std::string_view::npos;

@@ -10,7 +10,9 @@ contest tc1's (CLICS names), the exact judgement PC^2 records and every jury fil
 was. Then the settings that cannot give names (a reject.ini that does not exist, one without a
 contact-staff judgement, settings not understood) under the default names and tc1's, and
 contests of names of their own: not ASCII (UTF-8, windows-1251), long, with comments and blanks
-PC^2 drops, with no judgement at all.
+PC^2 drops, with no judgement at all. Then PC^2's matching: its own sample form (names alone),
+names PC^2 would take for another judgement (the last of a name ignoring case, Yes for
+"accepted"), control bytes and DEL, the line forms of its loader, and the setting forgotten.
 """
 
 import os
@@ -214,6 +216,102 @@ def main():
                          "clics", CLICS_LINE, f"--reject-ini={path}", ["--reject-ini", path],
                          "wrong answer",
                          {"judgement": unmatched if ascii_java else names["wrong answer"]}))
+
+    # PC^2's matching of the validator's text (JudgementUtilities: the last judgement of that
+    # name ignoring case, after trimming; "accepted" and Yes's own name always Yes) and its loader
+    # (JudgementLoader: a line of a name alone gets a made-up acronym WA001, WA002...), in both
+    # interfaces. A name PC^2 would take for another judgement is a failure of the check, judged
+    # as the contact staff where that name is sound, never a wrong judgement; None: the run comes
+    # back unjudged (the PC2 interface where no contact-staff name is sound); a pair: the PC2
+    # interface's judgement, then the CLICS interface's.
+    def contest(name, data):
+        path = os.path.join(suite.scratch, f"{slug(name)}.ini")
+        with open(path, "wb") as file:
+            file.write(data)
+        return path
+
+    # PC^2's own sample reject.ini (pc2v9 samps/reject.ini) is of this form: names alone.
+    sample = contest("sample form", b"# PC^2's default judgements, names alone\n#\n"
+                     b"Compilation Error\nRun-time Error\nTime Limit Exceeded\nWrong Answer\n"
+                     b"Excessive Output\nOutput Format Error\nReread Problem Statement\n"
+                     b"Other - Contact Staff\n")
+    staff = b"Run-time Error|RTE\nOther - Contact Staff|OCS\n"
+    long_staff = b"Run-time Error|RTE\nContact Staff|OCS\n"
+    matching = [
+        ("PC^2's sample form", sample,
+         {"accepted": "Yes", "wrong answer": "Wrong Answer",
+          "presentation error": "Output Format Error",
+          "failure of the check": "Other - Contact Staff"}),
+        ("two names equal but for case, the last an RTE2",
+         b"No - Wrong Answer|WA\n" + staff + b"no - wrong answer|RTE2\n",
+         {"wrong answer": "Other - Contact Staff", "accepted": "Other - Contact Staff"}),
+        ("a wrong answer named accepted", b"accepted|WA\n" + staff,
+         {"wrong answer": "Other - Contact Staff"}),
+        ("an output format error named yes", b"Wrong Answer|WA\n" + staff + b"yes|OFE\n",
+         {"presentation error": "Other - Contact Staff"}),
+        ("a lowercase wa", b"Wrong Answer|wa\n" + staff,
+         {"wrong answer": "Other - Contact Staff"}),
+        ("lowercase wa and ocs", b"Wrong Answer|wa\nRun-time Error|RTE\nOther - Contact Staff|ocs\n",
+         {"wrong answer": (None, "Run-time Error"), "accepted": (None, "Run-time Error")}),
+        ("a control byte in the wrong answer's name", b"Wrong\x01Answer|WA\n" + staff,
+         {"wrong answer": ("Other - Contact Staff", "Wrong\x01Answer")}),
+        ("a control byte in the contact staff's name",
+         b"Wrong Answer|WA\nRun-time Error|RTE\nOther\x1f- Contact Staff|OCS\n",
+         {"wrong answer": (None, "Wrong Answer"),
+          "failure of the check": (None, "Other\x1f- Contact Staff")}),
+        ("DEL in the names", b"Wrong\x7fAnswer|WA\nRun-time Error|RTE\nStaff\x7f|OCS\n",
+         {"wrong answer": "Wrong\x7fAnswer", "failure of the check": "Staff\x7f"}),
+        ("a third field glued on the acronym", b"No - Wrong Answer|WA|x\n" + staff,
+         {"wrong answer": "No - Wrong Answer"}),
+        ("blanks before the acronym", b"No - Wrong Answer| \tWA\n" + staff,
+         {"wrong answer": "No - Wrong Answer"}),
+        ("CR-only line ends", b"Wrong Answer|WA\rRun-time Error|RTE\rOther - Contact Staff|OCS\r",
+         {"wrong answer": "Wrong Answer", "failure of the check": "Other - Contact Staff"}),
+        ("the last line without line end", b"Wrong Answer|WA\n" + staff.rstrip(b"\n"),
+         {"failure of the check": "Other - Contact Staff"}),
+        ("a name of 2048 bytes", b"n" * 2048 + b"|WA\n" + staff, {"wrong answer": "n" * 2048}),
+        ("a name of 2049 bytes", b"n" * 2049 + b"|WA\n" + staff,
+         {"wrong answer": "Other - Contact Staff"}),
+        ("a judging error for the contact staff",
+         b"Wrong Answer|WA\nRun-time Error|RTE\nJudging Error|JE\n",
+         {"failure of the check": "Judging Error"}),
+        ("IOF before PE",
+         b"Wrong Answer|WA\nRun-time Error|RTE\nPresentation|PE\nIncorrect Format|IOF\n",
+         {"presentation error": "Incorrect Format"}),
+        # The PC2 interface's result does not fit (each '&' is "&amp;"): the failure written
+        # alone, whole.
+        ("a wrong answer of 2000 '&'", b"&" * 2000 + b"|WA\n" + long_staff,
+         {"wrong answer": ("Contact Staff", "&" * 2000)}),
+    ]
+    for contest_name, data, judgements in matching:
+        path = data if isinstance(data, str) else contest(contest_name, data)
+        for row_name, judgement in judgements.items():
+            pair = judgement if isinstance(judgement, tuple) else (judgement, judgement)
+            for (label, validator, mode, line), expected in zip(
+                    [("PC2 interface", pc2, "pc2", PC2_LINE + "-pc2"),
+                     ("CLICS interface", package, "clics", CLICS_LINE)], pair):
+                expected = ({"auto_judge_action": "returned unjudged"} if expected is None else
+                            {"judgement": expected, "auto_judge_action": "judged"})
+                rows.append((f"{label}, {contest_name}: {row_name}", validator, mode, line,
+                             f"--reject-ini={path}", ["--reject-ini", path], row_name, expected))
+
+    # The setting forgotten: the names written are PC^2's defaults, which a contest with its own
+    # (tc1's, PC^2's sample form) does not know, and PC^2 records its third judgement, the
+    # run-time error; a correct run is still Yes. Without --pc2 either, checker-package is the
+    # problem package's: PC^2 reads exit 43 as its text "Wrong Answer", and a failure's exit 1 as
+    # its third judgement.
+    for names, path in [("tc1's names", tc1), ("PC^2's sample form", sample)]:
+        for row_name in ["accepted", "wrong answer", "presentation error", "failure of the check"]:
+            unknown = {"judgement": "Yes" if row_name == "accepted" else "Run-time Error"}
+            rows.append((f"PC2 interface, {names}, no setting: {row_name}", pc2, "pc2",
+                         PC2_LINE + "-pc2", "", ["--reject-ini", path], row_name, unknown))
+            rows.append((f"CLICS interface, {names}, --pc2: {row_name}", package, "clics",
+                         CLICS_LINE, "--pc2", ["--reject-ini", path], row_name, unknown))
+            package_own = {"accepted": "Yes", "failure of the check": "Run-time Error"}.get(
+                row_name, "Wrong Answer")
+            rows.append((f"CLICS interface, {names}, no setting: {row_name}", package, "clics",
+                         CLICS_LINE, "", ["--reject-ini", path], row_name,
+                         {"judgement": package_own}))
 
     for label, validator, mode, line, setting, reject, row_name, expected in rows:
         # Java 17 takes its default charset from the locale: C is ASCII; -Dfile.encoding=UTF-8
