@@ -22,6 +22,7 @@ set(CHECKER_PORTABLE_SOURCES
   framework/decision.cpp
   framework/report.cpp
   framework/decimal.cpp
+  framework/decimal_value.cpp
   platform/extended_x87.cpp
 )
 set(CHECKER_CHECK_SOURCES check/number_parser.cpp check/answer_check.cpp)
