@@ -23,6 +23,8 @@ set(CHECKER_PORTABLE_SOURCES
   framework/report.cpp
   framework/decimal.cpp
   framework/decimal_value.cpp
+  framework/token_reader.cpp
+  framework/real_comparison.cpp
   platform/extended_x87.cpp
 )
 set(CHECKER_CHECK_SOURCES check/number_parser.cpp check/answer_check.cpp)

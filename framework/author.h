@@ -37,6 +37,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "framework/judging.h"
 #include "framework/real_comparison.h"

@@ -2,6 +2,8 @@
 // fault of each.
 #include "framework/token_reader.h"
 
+#include <cstring>
+
 #include "framework/decimal_value.h"
 
 namespace checker {
@@ -75,6 +77,18 @@ bool ScanReal(const ShortString& text, DecimalDigits* digits, bool* zero) {
 }
 
 }  // namespace
+
+Extended RealOfText(const char* text) {
+  if (text == nullptr) return {};
+  DecimalDigits digits;
+  bool zero = true;
+  const ShortString token = text;
+  if (std::strlen(text) > ShortString::kCapacity || !ScanReal(token, &digits, &zero) || zero) {
+    return {};
+  }
+  const Extended value = DecimalValue(digits);
+  return IsFinite(value) ? value : Extended{};
+}
 
 bool TokenReader::AtEnd() {
   return stream_->AtEndAfterBlanks();

@@ -15,6 +15,10 @@
 
 namespace checker {
 
+// The real `text` holds by the rules of TokenReader::Real, and 0 where it is null or holds none:
+// a setting the judge passes, for one.
+Extended RealOfText(const char* text);
+
 class TokenReader {
  public:
   explicit TokenReader(JudgeStream* stream) : stream_(stream) {}
