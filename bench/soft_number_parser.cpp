@@ -6,7 +6,9 @@
 #include "bench/digit_loop.h"
 
 #include <bit>
+#include <cfloat>
 #include <cstdint>
+#include <cstring>
 
 #define CHECKER_SOFT_EXTENDED 1
 namespace soft {
@@ -15,7 +17,8 @@ namespace soft {
 namespace checker {
 using ::checker::ShortString;
 }  // namespace checker
-#include "check/number_parser.cpp"  // NOLINT(bugprone-suspicious-include)
+#include "check/number_parser.cpp"      // NOLINT(bugprone-suspicious-include)
+#include "framework/decimal_value.cpp"  // NOLINT(bugprone-suspicious-include)
 }  // namespace soft
 
 ParsedBits SoftParseNumber(const checker::ShortString& text) {

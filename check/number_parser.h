@@ -10,9 +10,6 @@
 
 namespace checker {
 
-// 10^(8 * 2^k) for k = 0 to 9, each the extended value nearest to the exact power.
-extern const Extended kDecimalPowers[10];
-
 // A line as the grammar [blanks] [+|-] [digits] [. [digits]] [(E|e) [+|-] (digits | $ hex digits)]
 // takes it apart. The mantissa needs a digit or the point, and the exponent's value lies within
 // -4998 to 4998. For a line that is no number, `isNumber` is false and every other member is zero.

@@ -279,7 +279,9 @@ foreach(convention IN LISTS CHECKER_CONVENTIONS)
     inline_source(part convention/${convention}.cpp "")
     string(APPEND text "${part}#define CHECKER_CONVENTION ${convention}\n")
   endif()
-  # The entry point last, once the convention it runs is there.
+  # The entry point last, once the convention and the check it runs are there.
+  string(APPEND text "#define CHECKER_CHECK ${CHECKER_CHECK_FUNCTION}\n"
+                     "#define CHECKER_ANSWER_FILE ${CHECKER_CHECK_ANSWER_FILE}\n")
   inline_source(part ${CHECKER_ENTRY_POINT} "")
   string(APPEND text "${part}${epilogue}")
   escape_literals(text "${text}")

@@ -22,6 +22,9 @@ set(CHECKER_PORTABLE_SOURCES
   framework/decision.cpp
   framework/report.cpp
   framework/decimal.cpp
+  framework/decimal_value.cpp
+  framework/token_reader.cpp
+  framework/real_comparison.cpp
   platform/extended_x87.cpp
 )
 set(CHECKER_CHECK_SOURCES check/number_parser.cpp check/answer_check.cpp)
@@ -49,7 +52,11 @@ set(CHECKER_SYSTEM_SOURCES
   platform/process
   platform/system_error
 )
-set(CHECKER_ENTRY_POINT check/main.cpp)
+# The entry point of every checker's executables, and this problem's check in it: the function
+# and whether it takes a missing answer file for an empty one.
+set(CHECKER_ENTRY_POINT framework/main.cpp)
+set(CHECKER_CHECK_FUNCTION CheckAnswer)
+set(CHECKER_CHECK_ANSWER_FILE MayBeMissing)
 
 # The one list of the judges, read from the conventions themselves: every convention/<name>.h
 # whose first comment has the lines "// Executable: <file name>" and "// Judges: <who runs it>"

@@ -111,6 +111,8 @@ std::optional<Invocation<PackageSettings>> ReadInvocation(const CommandLine& lin
   invocation.files = {line.arguments[1], nullptr, line.arguments[2]};
   // The flags: only PC^2's settings are read, any other is the judge's and ignored.
   invocation.settings = {line.arguments[3], ReadPc2Settings(line, 4, OtherArguments::Ignored)};
+  // The flags after the directory, for the check.
+  invocation.arguments = {line.count - 3, line.arguments + 4};
   return invocation;
 }
 

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "framework/judge_arguments.h"
 #include "framework/report.h"
 #include "framework/verdict.h"
 #include "platform/process.h"
@@ -25,6 +26,8 @@ struct Invocation {
   JudgedFileNames files;
   // Whatever else the command line, or the judge's environment, says.
   Settings settings{};
+  // What the judge passes beyond the files for the check, where it passes any.
+  JudgeArguments arguments;
   // A command line the convention understands but cannot judge by (a directory where a file
   // belongs): the failure of the check the run ends with, no file opened.
   std::optional<Verdict> refusal;

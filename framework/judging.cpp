@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "framework/verdict_texts.h"
+
 namespace checker {
 
 void Judging::Open(const char* inputName, const char* outputName, const char* answerName) {
@@ -27,7 +29,14 @@ void Judging::Close() {
   answer.Close();
 }
 
-void Judging::Judge(Check check) {
+void Judging::Judge(Check check, AnswerFile answerFile) {
+  if (!Decided() && answerFile == AnswerFile::Required && !answer.Exists()) {
+    Reason reason;
+    reason.Add("the answer file ");
+    reason.AddName(names_[2]);
+    reason.Add(" does not exist");
+    faults_.Record(FailureVerdict(messages::kMissingFile + ShortString(names_[2]), reason));
+  }
   if (!Decided()) Decide(check(this));
   CheckRestOfOutput();
 }

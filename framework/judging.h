@@ -8,6 +8,7 @@
 
 #include "framework/decision.h"
 #include "framework/fault_record.h"
+#include "framework/judge_arguments.h"
 #include "framework/report.h"
 #include "framework/stream.h"
 
@@ -18,11 +19,17 @@ class Judging;
 // A problem's check: reads the judged files of an open judging and returns what it decided.
 using Check = Decision (*)(Judging* judging);
 
+// Whether a check may be run without an answer file: a missing one is a failure of the check
+// unless the check reads it as empty.
+enum class AnswerFile : std::uint8_t { Required, MayBeMissing };
+
 class Judging {
  public:
   JudgeStream input;
   JudgeStream output;
   JudgeStream answer;
+  // What the judge passes beyond the files, for the check.
+  JudgeArguments arguments;
 
   // Opens the input, output and answer files in that order (a null output is standard input),
   // with nothing decided; a fault met on the way leaves the rest unopened. Each named file is
@@ -32,9 +39,9 @@ class Judging {
   // Closes the files that are open.
   void Close();
 
-  // Runs `check` on the opened files unless a fault decided already, then checks the rest of the
-  // output.
-  void Judge(Check check);
+  // Runs `check` on the opened files unless a fault decided already (a missing answer file is
+  // one unless `answerFile` says it may be missing), then checks the rest of the output.
+  void Judge(Check check, AnswerFile answerFile = AnswerFile::Required);
   // Takes the check's decision, unless one is taken already.
   void Decide(const Decision& decision);
   // The step after the check: an accepted answer must be followed by nothing but blanks in the

@@ -173,6 +173,21 @@ void Reason::AddSystemReason(int code) {
   PutQuoted(text, length);
 }
 
+ShortString Reason::AsCodePage866() const {
+  ShortString comment;
+  std::size_t i = 0;
+  while (i < length_) {
+    const Utf8Character character = DecodeUtf8(text_ + i, length_ - i);
+    const std::size_t size = character.length != 0 ? character.length : 1;
+    const int byte = character.length == 0     ? '?'
+                     : character.point == '\n' ? ' '
+                                               : CodePage866ByteOf(character.point);
+    comment.Append(byte >= 0 ? static_cast<char>(byte) : '?');
+    i += size;
+  }
+  return comment;
+}
+
 void Reason::EndLine() {
   Put(";\n", 2);
 }

@@ -70,6 +70,10 @@ class Reason {
   // one ended, and starts the next.
   void EndLine();
 
+  // The reason as a comment in code page 866, where a check gives no comment of its own: its
+  // lines joined by a blank, each character code page 866 lacks as '?', cut at 255 bytes.
+  ShortString AsCodePage866() const;
+
   bool IsEmpty() const { return length_ == 0; }
   const char* Data() const { return text_; }
   std::size_t Length() const { return length_; }

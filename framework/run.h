@@ -14,10 +14,11 @@ namespace checker {
   Terminate(status);
 }
 
-// Runs `check` under `convention` for the command line of main (`argc`, `argv`); never returns.
+// Runs `check` under `convention` for the command line of main (`argc`, `argv`), a missing answer
+// file as `answerFile` says; never returns.
 template <class Settings>
 [[noreturn]] void RunChecker(int argc, char** argv, const Convention<Settings>& convention,
-                             Check check) {
+                             Check check, AnswerFile answerFile = AnswerFile::Required) {
   const CommandLine line = StartProcess(argc, argv);
   const std::optional<Invocation<Settings>> invocation = convention.readInvocation(line);
   if (!invocation.has_value()) {
@@ -33,7 +34,8 @@ template <class Settings>
   static Judging judging;
   const JudgedFileNames& files = invocation->files;
   judging.Open(files.input, files.output, files.answer);
-  judging.Judge(check);
+  judging.arguments = invocation->arguments;
+  judging.Judge(check, answerFile);
   const int status =
       convention.deliverVerdict(judging.Outcome().verdict, invocation->settings, judging.Files());
   judging.Close();

@@ -74,17 +74,21 @@ class JudgeStream {
   // Why an accepted answer is followed by more output: the lookahead, which is no blank, and
   // where it stands, by line and column.
   Reason MoreOutputReason() const;
+  // Appends what the file is called in the jury's words: "the answer file 'ans.txt'", or "the
+  // output" (whose name the jury knows, and is named only with `nameTheOutput`).
+  void AddFile(Reason* reason, bool nameTheOutput) const;
+  // The line and column of the lookahead, from 1; both 0 at the end.
+  void LookaheadPlace(std::uint64_t* line, std::uint64_t* column) const;
+  // Whose file it is.
+  StreamRole Role() const { return role; }
+  // Whether a fault was met in reading this judging's files, this one's or another's.
+  bool Faulted() const { return faults_ != nullptr && faults_->Met(); }
 
  private:
   const char* fileName = nullptr;  // as passed, or what standard input is called
   StreamRole role = InputRole;
   unsigned char lookahead = 0;
   bool isOpen = false;
-  // Appends what the file is called in the jury's words: "the answer file 'ans.txt'", or "the
-  // output" (whose name the jury knows, and is named only with `nameTheOutput`).
-  void AddFile(Reason* reason, bool nameTheOutput) const;
-  // The line and column of the lookahead, from 1; both 0 at the end.
-  void LookaheadPlace(std::uint64_t* line, std::uint64_t* column) const;
   // Makes the buffer hold at least one unread byte; false at the end of the file, and after a
   // read error, which decides the verdict.
   bool Fill();

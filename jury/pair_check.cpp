@@ -83,7 +83,7 @@ const char* OutcomeName(Outcome outcome) {
 
 PairResult CheckPair(Judging* judging, const TestCase& test, const std::filesystem::path& output) {
   judging->Open(test.input.c_str(), output.c_str(), test.answer.c_str());
-  judging->Judge(CheckAnswer);
+  judging->Judge(CheckAnswer, AnswerFile::MayBeMissing);
   judging->Close();
   const Decision decision = judging->Outcome();
   const Verdict& verdict = decision.verdict;

@@ -5,6 +5,7 @@
 
 #include <cfloat>
 #include <cstdint>
+#include <cstring>
 
 // The software type where long double is not the x87 format (other CPUs, compilers whose long
 // double is a double); CHECKER_SOFT_EXTENDED=1 chooses it anywhere.
@@ -130,6 +131,56 @@ namespace checker {
 // bits, so that the value can stay in a register.
 inline bool IsFinite(Extended value) {
   return Extended::FromBits(0x7FFF, 0x8000000000000000) > Abs(value);
+}
+
+inline bool operator<=(Extended a, Extended b) {
+  return a < b || a == b;
+}
+inline bool operator>=(Extended a, Extended b) {
+  return b < a || a == b;
+}
+inline bool operator!=(Extended a, Extended b) {
+  return !(a == b);
+}
+
+// A whole number of 64 bits, held exactly: the significand has 64 bits.
+constexpr Extended ExtendedFromInteger(std::int64_t n) {
+  if (n == 0) return {};
+  const std::uint16_t sign = n < 0 ? std::uint16_t{0x8000} : std::uint16_t{0};
+  std::uint64_t magnitude =
+      n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+  int exponent = 63;
+  while ((magnitude >> 63) == 0) {
+    magnitude <<= 1;
+    --exponent;
+  }
+  return Extended::FromBits(static_cast<std::uint16_t>(sign | (16383 + exponent)), magnitude);
+}
+
+// A double, held exactly (every double is an extended value): from its bits, the same on every
+// system, infinities and NaNs included.
+constexpr Extended ExtendedFromDoubleBits(std::uint64_t bits) {
+  const std::uint16_t sign = (bits >> 63) != 0 ? std::uint16_t{0x8000} : std::uint16_t{0};
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  if (biased == 0x7FF) {
+    return Extended::FromBits(static_cast<std::uint16_t>(sign | 0x7FFF),
+                              (std::uint64_t{1} << 63) | (fraction << 11));
+  }
+  if (biased == 0 && fraction == 0) return Extended::FromBits(sign, 0);
+  int exponent = biased == 0 ? -1022 : biased - 1023;
+  std::uint64_t significand =
+      biased == 0 ? fraction << 11 : (fraction | (std::uint64_t{1} << 52)) << 11;
+  while ((significand >> 63) == 0) {  // a subnormal double, normal in extended
+    significand <<= 1;
+    --exponent;
+  }
+  return Extended::FromBits(static_cast<std::uint16_t>(sign | (16383 + exponent)), significand);
+}
+inline Extended ExtendedFromDouble(double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return ExtendedFromDoubleBits(bits);
 }
 
 }  // namespace checker

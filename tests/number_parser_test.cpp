@@ -13,6 +13,7 @@
 #include <string>
 
 #include "check/number_parser.h"
+#include "framework/decimal_value.h"
 
 using namespace checker;
 

@@ -55,5 +55,5 @@ Decision DriverCheck(Judging* judging) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  RunChecker(argc, argv, conventions::CHECKER_CONVENTION, DriverCheck);
+  RunChecker(argc, argv, conventions::CHECKER_CONVENTION, DriverCheck, AnswerFile::MayBeMissing);
 }

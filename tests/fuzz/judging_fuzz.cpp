@@ -288,11 +288,11 @@ void Body(void* context) {
   Run& run = *static_cast<Run*>(context);
   if (run.answerCheck) {
     run.expected = AnswerCheckVerdict(run);
-    RunChecker(run.argc, run.argv, conventions::native, CheckAnswer);
+    RunChecker(run.argc, run.argv, conventions::native, CheckAnswer, AnswerFile::MayBeMissing);
   } else {
     // Opening decides nothing here, so the script runs whenever the run is right.
     scriptRun = &run;
-    RunChecker(run.argc, run.argv, conventions::native, ScriptCheck);
+    RunChecker(run.argc, run.argv, conventions::native, ScriptCheck, AnswerFile::MayBeMissing);
   }
 }
 

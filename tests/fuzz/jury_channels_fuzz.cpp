@@ -167,7 +167,8 @@ struct Run {
 template <const auto& convention>
 void Under(void* context) {
   const Run& r = *static_cast<Run*>(context);
-  checker::RunChecker(r.argc, r.argv, convention, checker::CheckAnswer);
+  checker::RunChecker(r.argc, r.argv, convention, checker::CheckAnswer,
+                      checker::AnswerFile::MayBeMissing);
 }
 
 // One run of the checker with `arguments` (the program's name first), `body` the convention's.

@@ -1,0 +1,27 @@
+// Two reals compared within a tolerance, absolute, relative or either, in 80-bit arithmetic, as
+// problems with real answers are judged (a problem package's float_tolerance, testlib's
+// doubleCompare): the found value passes when its difference from the expected one is at most
+// the absolute tolerance, or at most the relative tolerance times the expected magnitude. The
+// measure it is decided on goes into the decision, for checker-report's margins.
+#pragma once
+
+#include "framework/decision.h"
+
+namespace checker {
+
+// A tolerance of 0 takes no part; both 0 asks for the same value.
+struct RealTolerance {
+  Extended absolute;
+  Extended relative;
+};
+
+struct RealComparison {
+  bool within = false;
+  // The expected and found values, their difference and the bound it was held to: the larger of
+  // the absolute tolerance and the relative one times the expected magnitude.
+  Measure measure;
+};
+
+RealComparison CompareReals(Extended expected, Extended found, const RealTolerance& tolerance);
+
+}  // namespace checker
