@@ -13,7 +13,7 @@ namespace {
 // The blanks between tokens and what ends a token.
 constexpr CharSet kTokenEnd{'\t', '\n', '\r', ' '};
 
-bool IsDigit(char c) {
+bool IsDecimalDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
@@ -27,7 +27,7 @@ bool ParseInteger(const ShortString& text, std::int64_t least, std::int64_t most
   if (p == end || (*p == '0' && (end - p > 1 || negative))) return false;
   std::uint64_t magnitude = 0;
   for (; p < end; ++p) {
-    if (!IsDigit(*p)) return false;
+    if (!IsDecimalDigit(*p)) return false;
     const auto digit = static_cast<std::uint64_t>(*p - '0');
     if (magnitude > (~std::uint64_t{0} - digit) / 10) return false;
     magnitude = magnitude * 10 + digit;
@@ -51,12 +51,12 @@ bool ScanReal(const ShortString& text, DecimalDigits* digits, bool* zero) {
   if (p < end && (*p == '+' || *p == '-')) digits->negative = *p++ == '-';
   digits->mantissa = p;
   *zero = true;
-  while (p < end && IsDigit(*p)) *zero = *zero && *p++ == '0';
+  while (p < end && IsDecimalDigit(*p)) *zero = *zero && *p++ == '0';
   digits->wholeDigits = static_cast<std::uint8_t>(p - digits->mantissa);
   digits->point = p < end && *p == '.';
   if (digits->point) {
     const char* const fraction = ++p;
-    while (p < end && IsDigit(*p)) *zero = *zero && *p++ == '0';
+    while (p < end && IsDecimalDigit(*p)) *zero = *zero && *p++ == '0';
     digits->fractionDigits = static_cast<std::uint8_t>(p - fraction);
   }
   if (digits->wholeDigits + digits->fractionDigits == 0) return false;
@@ -66,7 +66,7 @@ bool ScanReal(const ShortString& text, DecimalDigits* digits, bool* zero) {
     if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
     const char* const first = p;
     int exponent = 0;
-    for (; p < end && IsDigit(*p); ++p) {
+    for (; p < end && IsDecimalDigit(*p); ++p) {
       exponent = exponent * 10 + (*p - '0');
       if (exponent > 9999) exponent = 9999;
     }
