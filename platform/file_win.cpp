@@ -17,7 +17,7 @@ HANDLE HandleOf(FileHandle file) {
 // The size and identity of an open handle; false when the size of a disk file cannot be taken.
 // A pipe or a device has no size, and no identity that a report file could share; a disk file
 // whose identity the system will not give has none either (the size check stays).
-bool Measure(HANDLE handle, FileFacts* facts) {
+bool MeasureHandle(HANDLE handle, FileFacts* facts) {
   *facts = {};
   if (GetFileType(handle) != FILE_TYPE_DISK) return true;
   LARGE_INTEGER bytes{};
@@ -48,7 +48,7 @@ OpenOutcome OpenFile(const char* path, FileHandle* file, FileFacts* facts) {
     }
     return missing ? OpenOutcome::Missing : OpenOutcome::Failed;
   }
-  if (!Measure(handle, facts)) {
+  if (!MeasureHandle(handle, facts)) {
     CloseHandle(handle);
     return OpenOutcome::Failed;
   }
@@ -64,7 +64,7 @@ OpenOutcome OpenStandardInput(FileHandle* file, FileFacts* facts) {
                       DUPLICATE_SAME_ACCESS) == 0) {
     return OpenOutcome::Failed;
   }
-  if (!Measure(copy, facts)) {
+  if (!MeasureHandle(copy, facts)) {
     CloseHandle(copy);
     return OpenOutcome::Failed;
   }
