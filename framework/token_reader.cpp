@@ -51,12 +51,16 @@ bool ScanReal(const ShortString& text, DecimalDigits* digits, bool* zero) {
   if (p < end && (*p == '+' || *p == '-')) digits->negative = *p++ == '-';
   digits->mantissa = p;
   *zero = true;
-  while (p < end && IsDecimalDigit(*p)) *zero = *zero && *p++ == '0';
+  for (; p < end && IsDecimalDigit(*p); ++p) {
+    if (*p != '0') *zero = false;
+  }
   digits->wholeDigits = static_cast<std::uint8_t>(p - digits->mantissa);
   digits->point = p < end && *p == '.';
   if (digits->point) {
     const char* const fraction = ++p;
-    while (p < end && IsDecimalDigit(*p)) *zero = *zero && *p++ == '0';
+    for (; p < end && IsDecimalDigit(*p); ++p) {
+      if (*p != '0') *zero = false;
+    }
     digits->fractionDigits = static_cast<std::uint8_t>(p - fraction);
   }
   if (digits->wholeDigits + digits->fractionDigits == 0) return false;
