@@ -27,8 +27,8 @@ namespace {
 using namespace checker::jury;
 
 constexpr const char* kUsage =
-    "usage: checker-report [--html FILE] [--json] [--color=auto|always|never] [--jobs N] DIR\n"
-    "                      [OUTPUTS...]\n";
+    "usage: checker-report [--html FILE] [--json] [--all] [--color=auto|always|never] [--jobs N]\n"
+    "                      DIR [OUTPUTS...]\n";
 
 constexpr const char* kHelp =
     "Checks a test set's answer files and judges folders of outputs with the checker's own\n"
@@ -37,6 +37,8 @@ constexpr const char* kHelp =
     "named by its stem (NAME or NAME.out).\n"
     "  --html FILE     also write a self-contained HTML report with a plot per output folder\n"
     "  --json          print the report as JSON instead of the table\n"
+    "  --all           show every row of the table and every test of a note, not only the\n"
+    "                  rejected and boundary rows and the first tests\n"
     "  --color=WHEN    colour the table: auto (on a terminal, unless NO_COLOR is set), always,\n"
     "                  never\n"
     "  --jobs N        judge with N threads (default: one per processor, at most 8)\n"
@@ -49,6 +51,7 @@ struct Options {
   std::vector<const char*> outputs;
   const char* html = nullptr;
   bool json = false;
+  bool all = false;   // every row on the terminal
   int colour = -1;    // -1 auto, 0 never, 1 always
   unsigned jobs = 0;  // 0: one per processor, at most 8
 };
@@ -72,6 +75,8 @@ bool ReadOptions(int argc, char** argv, Options* options, bool* done) {
         return true;
       } else if (std::strcmp(argument, "--json") == 0) {
         options->json = true;
+      } else if (std::strcmp(argument, "--all") == 0) {
+        options->all = true;
       } else if (std::strcmp(argument, "--html") == 0 && i + 1 < argc) {
         options->html = argv[++i];
       } else if (std::strncmp(argument, "--html=", 7) == 0) {
@@ -110,13 +115,13 @@ bool ColourWanted(int colour) {
          !(term != nullptr && std::strcmp(term, "dumb") == 0);
 }
 
-// A file's bytes, or false when it cannot be read.
-bool ReadFile(const std::filesystem::path& path, std::string* bytes) {
+// Scans a file's bytes in pieces; false when it cannot be read.
+bool ScanFile(const std::filesystem::path& path, AnswerScan* scan) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return false;
   char buffer[8192];
   std::size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes->append(buffer, count);
+  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) scan->Add({buffer, count});
   const bool failed = std::ferror(file) != 0;
   std::fclose(file);
   return !failed;
@@ -126,25 +131,25 @@ void CheckAnswers(Report* report) {
   const std::vector<TestCase>& tests = report->set.tests;
   report->notes.resize(tests.size());
 
-  std::string first;
+  AnswerReading first;
   bool same = true;
   for (std::size_t i = 0; i < tests.size(); ++i) {
-    std::string bytes;
-    if (!ReadFile(tests[i].answer, &bytes)) {
-      report->notes[i].push_back({true, "the answer file cannot be read"});
+    AnswerScan scan;
+    if (!ScanFile(tests[i].answer, &scan)) {
+      report->notes[i].push_back(
+          {true, "the answer file cannot be read", Severity::Fault, "unreadable", {}});
     } else {
-      report->notes[i] = CheckAnswerFile(bytes);
+      report->notes[i] = scan.Finish();
     }
-    const std::string line(FirstLine(bytes));
-    if (i == 0) first = line;
-    same = same && line == first;
-    for (const AnswerNote& note : report->notes[i])
-      ++(note.fault ? report->faults : report->noteCount);
+    const AnswerReading reading = scan.Reading();
+    if (i == 0) first = reading;
+    same =
+        same && reading.phrase == first.phrase && (reading.phrase || reading.value == first.value);
   }
-  if (same && tests.size() >= 3) {
-    report->setFaults.push_back(SameAnswerFault(first, tests.size()));
-    ++report->faults;
-  }
+  if (same && tests.size() >= 3)
+    report->setWarnings.push_back(SameAnswerWarning(first, tests.size()));
+  GroupNotes(report);
+  report->faults += report->setFaults.size();
 }
 
 // Shows how far the judging has come on standard error when it is a terminal and the set is
@@ -276,7 +281,7 @@ int main(int argc, char** argv) {
     const std::string json = JsonReport(report);
     std::fwrite(json.data(), 1, json.size(), stdout);
   } else {
-    WriteTerminalReport(report, ColourWanted(options.colour), stdout);
+    WriteTerminalReport(report, ColourWanted(options.colour), options.all, stdout);
   }
   return report.faults > 0 ? 1 : 0;
 }

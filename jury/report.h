@@ -12,6 +12,13 @@
 
 namespace checker::jury {
 
+// One kind of note and every test that has it.
+struct NoteGroup {
+  const char* code = "";
+  std::string kind;
+  std::vector<std::size_t> tests;
+};
+
 struct OutputSet {
   std::string folder;            // as named on the command line
   std::vector<PairResult> rows;  // one per test, in the set's order
@@ -29,7 +36,15 @@ struct Report {
   std::size_t faults = 0;                      // of the answer files and the set
   std::size_t noteCount = 0;
   std::vector<OutputSet> outputs;
+  // Findings of the whole set that change no verdict (the same value in every test).
+  std::vector<AnswerNote> setWarnings;
+  std::size_t warningCount = 0;  // of the answer files and the set
+  // The notes grouped by kind, each with its tests (indices into set.tests), in test order.
+  std::vector<NoteGroup> noteGroups;
 };
+
+// Groups the answer notes by kind and counts the faults, warnings and notes.
+void GroupNotes(Report* report);
 
 // Counts a judged set's verdicts and boundary cases and finds its worst margin.
 void Summarise(OutputSet* set);
