@@ -435,7 +435,7 @@ std::vector<AnswerNote> AnswerScan::Finish() const {
     const ShortString text = Line(line);  // which the parts point into
     const NumberParts parts = ScanNumber(text);
     if (!parts.isNumber) {
-      NoNumber(line, size_ == 0, &notes);
+      NoNumber(line, size_ == 0 || (cut_ && firstLength_ == 0), &notes);
     } else if (parts.wholeDigits == 0 && parts.fractionDigits == 0) {
       notes.push_back(Fault("lone-point", Quoted(line) +
                                               " is a point with no digit, so it reads as 0 and "

@@ -150,6 +150,31 @@ std::string OneLine(const std::string& reason) {
   return line;
 }
 
+// `text` in lines within kColumns, each after the first indented by `indent` columns, broken at
+// blanks (a word longer than a line stays whole).
+std::string Wrapped(const std::string& text, std::size_t indent) {
+  std::string wrapped;
+  std::size_t column = indent;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(at, end - at);
+    const std::size_t width = Width(word);
+    if (column > indent && column + 1 + width > kColumns) {
+      wrapped += "\n" + std::string(indent, ' ');
+      column = indent;
+    } else if (column > indent) {
+      wrapped += ' ';
+      ++column;
+    }
+    wrapped += word;
+    column += width;
+    at = end + 1;
+  }
+  return wrapped;
+}
+
 class Writer {
  public:
   Writer(bool colour, std::FILE* out) : colour_(colour), out_(out) {}
@@ -182,10 +207,12 @@ std::string Counts(const Report& report) {
          Plural(report.noteCount, "note", "notes");
 }
 
+constexpr std::size_t kFindingIndent = 11;  // "  FAULT    "
+
 void Finding(const std::string& where, const AnswerNote& note, Writer* w) {
   w->Put("  ");
   w->Cell(SeverityName(note.severity), SeverityColour(note.severity), 9);
-  w->Line(where + ": " + note.text, nullptr);
+  w->Line(Wrapped(where + ": " + note.text, kFindingIndent), nullptr);
 }
 
 // The faults, then the warnings, of the answer files and of the set.
@@ -202,7 +229,7 @@ void WriteProblems(const Report& report, Writer* w) {
       for (const std::string& fault : report.setFaults) {
         w->Put("  ");
         w->Cell("FAULT", kRed, 9);
-        w->Line("the set: " + fault, nullptr);
+        w->Line(Wrapped("the set: " + fault, kFindingIndent), nullptr);
       }
     } else {
       for (const AnswerNote& note : report.setWarnings) Finding("the set", note, w);
@@ -242,6 +269,7 @@ void WriteOutputs(const Report& report, const OutputSet& set, bool all, Writer* 
     if (row.compared && row.outcome != Outcome::PresentationError) {
       widths[2] = std::max(widths[2], Width(Short(row.expected)) + 2);
       widths[3] = std::max(widths[3], Width(Short(row.found)) + 2);
+      widths[4] = std::max(widths[4], Width(Short(row.difference)) + 2);
     }
   }
   w->Put("  ");
@@ -257,8 +285,9 @@ void WriteOutputs(const Report& report, const OutputSet& set, bool all, Writer* 
     if (row.compared && row.outcome != Outcome::PresentationError) {
       w->Cell(Short(row.expected), nullptr, widths[2]);
       w->Cell(Short(row.found), nullptr, widths[3]);
-      w->Cell(Short(row.difference), row.boundary ? kYellow : nullptr, 0);
-      if (row.boundary) w->Cell("  boundary", kYellow, 0);
+      w->Cell(Short(row.difference), row.boundary ? kYellow : nullptr,
+              row.boundary ? widths[4] : 0);
+      if (row.boundary) w->Cell("boundary", kYellow, 0);
     } else {
       // Why it was not compared, or why the output is presented wrong.
       w->Cell(Fit(OneLine(row.reason), kColumns - before), nullptr, 0);
@@ -287,8 +316,10 @@ void WriteNotes(const Report& report, bool all, Writer* w) {
     }
     w->Put("  ");
     w->Cell("note", kCyan, 9);
-    w->Line(Plural(group.tests.size(), "answer", "answers") + " " + group.kind + ": " + names,
-            nullptr);
+    w->Line(
+        Wrapped(Plural(group.tests.size(), "answer", "answers") + " " + group.kind + ": " + names,
+                kFindingIndent),
+        nullptr);
   }
   w->Put("\n");
 }
