@@ -2,6 +2,7 @@
 // phrase compared byte for byte, the rest of the file scanned only for what is never read.
 #include "jury/answer_lint.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "check/answer_texts.h"
@@ -99,10 +100,7 @@ bool IsBlank(char c) {
 }
 
 bool AllBlanks(std::string_view bytes) {
-  for (const char c : bytes) {
-    if (!IsBlank(c)) return false;
-  }
-  return true;
+  return std::all_of(bytes.begin(), bytes.end(), IsBlank);
 }
 
 std::string Plural(std::size_t n, const char* one, const char* many) {
@@ -308,22 +306,26 @@ bool PhraseFaults(std::string_view line, std::vector<AnswerNote>* notes) {
     const bool other = encoding.bytes != kPhrase;
     const std::string saved =
         other ? std::string(" saved in ") + encoding.name + ", not in code page 866," : "";
+    std::string text = "the phrase";
     if (before.empty() && after.empty()) {
-      notes->push_back(
-          Fault(encoding.code, "the phrase is" + saved.substr(0, saved.size() - 1) + zero));
+      text += " is";
+      text += saved.substr(0, saved.size() - 1);
+      text += zero;
+      notes->push_back(Fault(encoding.code, text));
     } else if (before == kByteOrderMark && after.empty()) {
-      notes->push_back(Fault("byte-order-mark", "the phrase" + saved +
-                                                    " starts with a UTF-8 byte order mark, and is "
-                                                    "no phrase then" +
-                                                    zero));
+      text += saved;
+      text += " starts with a UTF-8 byte order mark, and is no phrase then";
+      text += zero;
+      notes->push_back(Fault("byte-order-mark", text));
     } else {
-      std::string around;
-      if (!before.empty()) around += Part(before) + " before it";
-      if (!before.empty() && !after.empty()) around += " and ";
-      if (!after.empty()) around += Part(after) + " after it";
-      notes->push_back(
-          Fault("phrase-with-other-bytes", "the phrase" + saved + " has other bytes around it, " +
-                                               around + ", and is no phrase then" + zero));
+      text += saved;
+      text += " has other bytes around it, ";
+      if (!before.empty()) text += Part(before) + " before it";
+      if (!before.empty() && !after.empty()) text += " and ";
+      if (!after.empty()) text += Part(after) + " after it";
+      text += ", and is no phrase then";
+      text += zero;
+      notes->push_back(Fault("phrase-with-other-bytes", text));
     }
     return true;
   }

@@ -312,8 +312,8 @@ std::string Plot(const Report& report, const OutputSet& set) {
                 tolerance, "\" stroke=\"#fff\" stroke-width=\"4\"/>"});
   Append(&svg, {"<line class=\"tolerance\" x1=\"", left, "\" x2=\"", right, "\" y1=\"", tolerance,
                 "\" y2=\"", tolerance,
-                "\" stroke=\"#c62828\" stroke-width=\"1.5\" stroke-dasharray=\"6 3\"><title>"
-                "tolerance 0.001</title></line>"});
+                "\" stroke=\"#c62828\" stroke-width=\"1.5\" stroke-dasharray=\"6 3\">",
+                "<title>tolerance 0.001</title></line>"});
   svg += "<text x=\"" + std::to_string(kWidth - kRight - 4) + "\" y=\"" +
          Number(y(kToleranceLog) - 5) +
          "\" text-anchor=\"end\" fill=\"#c62828\">tolerance 0.001</text>";
@@ -326,8 +326,8 @@ bool IsProblem(const PairResult& row) {
 }
 
 std::string Table(const Report& report, const OutputSet& set) {
-  std::size_t problems = 0;
-  for (const PairResult& row : set.rows) problems += IsProblem(row) ? 1 : 0;
+  const auto problems =
+      static_cast<std::size_t>(std::count_if(set.rows.begin(), set.rows.end(), IsProblem));
   if (problems == 0) return "<p>Every output accepted, none at the boundary.</p>";
   std::string html = "<p>The rejected outputs and the boundary cases";
   if (problems > kTableRows) {
