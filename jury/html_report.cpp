@@ -342,9 +342,10 @@ std::string Table(const Report& report, const OutputSet& set) {
     const PairResult& row = set.rows[i];
     if (!IsProblem(row)) continue;
     ++shown;
-    html += row.boundary ? "<tr class=\"boundary\">" : "<tr>";
-    html += "<td>" + Escaped(Shown(report.set.tests[i].name)) + "</td><td class=\"" +
-            OutcomeClass(row.outcome) + "\">" + OutcomeName(row.outcome) + "</td>";
+    const std::string name = Escaped(Shown(report.set.tests[i].name));
+    html += "<tr data-test=\"" + name + (row.boundary ? "\" class=\"boundary\">" : "\">");
+    html += "<td>" + name + "</td><td class=\"" + OutcomeClass(row.outcome) + "\">" +
+            OutcomeName(row.outcome) + "</td>";
     html += "<td class=\"n\">" + row.expected + "</td><td class=\"n\">" + row.found +
             "</td><td class=\"n\">" + row.difference + "</td><td class=\"n\">" + row.margin +
             (row.boundary ? " (boundary)" : "") + "</td><td class=\"why\">" + Escaped(row.reason) +

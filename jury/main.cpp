@@ -16,6 +16,7 @@
 
 #include "jury/html_report.h"
 #include "jury/json_report.h"
+#include "jury/quoting.h"
 #include "jury/terminal_report.h"
 
 #ifndef CHECKER_VERSION
@@ -95,7 +96,7 @@ bool ReadOptions(int argc, char** argv, Options* options, bool* done) {
       } else if (std::strcmp(argument, "--color=never") == 0) {
         options->colour = 0;
       } else {
-        std::fprintf(stderr, "checker-report: unknown option %s\n", argument);
+        std::fprintf(stderr, "checker-report: unknown option %s\n", Shown(argument).c_str());
         return false;
       }
     } else if (options->directory == nullptr) {
@@ -248,12 +249,12 @@ int main(int argc, char** argv) {
   if (done) return 0;
   std::error_code error;
   if (!std::filesystem::is_directory(options.directory, error)) {
-    std::fprintf(stderr, "checker-report: %s is no folder\n", options.directory);
+    std::fprintf(stderr, "checker-report: %s is no folder\n", Shown(options.directory).c_str());
     return 2;
   }
   for (const char* folder : options.outputs) {
     if (!std::filesystem::is_directory(folder, error)) {
-      std::fprintf(stderr, "checker-report: %s is no folder\n", folder);
+      std::fprintf(stderr, "checker-report: %s is no folder\n", Shown(folder).c_str());
       return 2;
     }
   }
@@ -262,7 +263,7 @@ int main(int argc, char** argv) {
   report.set = FindTests(options.directory);
   if (report.set.tests.empty()) {
     std::fprintf(stderr, "checker-report: no test in %s (no NAME.ans, NN.a or NNN.ans file)\n",
-                 options.directory);
+                 Shown(options.directory).c_str());
     return 2;
   }
   CheckAnswers(&report);
@@ -273,7 +274,7 @@ int main(int argc, char** argv) {
     const bool written =
         file != nullptr && std::fwrite(html.data(), 1, html.size(), file) == html.size();
     if (file == nullptr || std::fclose(file) != 0 || !written) {
-      std::fprintf(stderr, "checker-report: cannot write %s\n", options.html);
+      std::fprintf(stderr, "checker-report: cannot write %s\n", Shown(options.html).c_str());
       return 2;
     }
   }

@@ -503,6 +503,9 @@ class Pictures(unittest.TestCase):
             with open(html, "rb") as f:
                 root = ET.fromstring(f.read())
             cells = [[td.text for td in tr.findall(f"{XHTML}td")] for tr in root.iter(f"{XHTML}tr")]
+            # In an attribute too, where a '"' left as it is would end it.
+            self.assertEqual(sorted(tr.get("data-test") for tr in root.iter(f"{XHTML}tr")
+                                    if tr.get("data-test")), ['<x>', 'a"b', "a&b", "a\\'b"])
             # The quoting rule's escapes under the markup's.
             self.assertEqual(sorted(c[0] for c in cells if c), ['<x>', 'a"b', "a&b", "a\\'b"])
             self.assertIn("'<x> & \"'", " ".join(c[-1] for c in cells if c))
@@ -582,6 +585,8 @@ def png_pixels(path):
                      "chromium is not installed (apt-get install chromium)")
 class Browser(unittest.TestCase):
     def test_the_page_parses_and_draws_in_chromium(self):
+        self.assertIsNotNone(CHROMIUM, "chromium is not installed (apt-get install chromium), "
+                                       "and CI needs it")
         with tempfile.TemporaryDirectory() as d:
             package, out = write_view_set(d)
             html = os.path.join(d, "report.html")
