@@ -329,7 +329,8 @@ void WriteRecap(const Report& report, Writer* w) {
   w->Line("  answer files: " + Counts(report), report.faults > 0 ? kRed : kGreen);
   for (const OutputSet& set : report.outputs) {
     const bool clean = set.counts[0] == set.rows.size();
-    w->Line("  " + Shown(set.folder) + ": " + SummaryText(report, set), clean ? kGreen : kYellow);
+    w->Line("  " + Wrapped(Shown(set.folder) + ": " + SummaryText(report, set), 4),
+            clean ? kGreen : kYellow);
   }
 }
 

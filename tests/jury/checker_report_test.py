@@ -691,7 +691,8 @@ class Terminal(unittest.TestCase):
         recap = ("Recap\n"
                  "  answer files: 1 fault, 0 warnings, 7 notes\n"
                  f"  {out}: 13 tests: 6 accepted, 4 wrong answer, 2 presentation error, 1 failure; "
-                 "2 boundary cases; worst margin -inf (secret/g1/infinite)\n")
+                 "2 boundary cases;\n"
+                 "    worst margin -inf (secret/g1/infinite)\n")
         self.assertEqual(shown[:len(head) + len(table(problems)) + 1], head + table(problems) + "\n")
         self.assertEqual(every[:len(head) + len(table(rows)) + 1], head + table(rows) + "\n")
         self.assertIn("\n\n" + notes, shown)
@@ -699,8 +700,7 @@ class Terminal(unittest.TestCase):
         for text in (shown, every):
             for line in text.splitlines():
                 self.assertFalse(line.endswith(" "), line)
-                if line.startswith("  ") and not line.startswith(("  " + out, "  answer files")):
-                    self.assertLessEqual(len(line), 100, line)
+                self.assertLessEqual(len(line), 100, line)
 
     def test_the_rows_shown_without_all(self):
         with tempfile.TemporaryDirectory() as d:
