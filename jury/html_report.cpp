@@ -348,7 +348,9 @@ std::string Table(const Report& report, const OutputSet& set) {
             OutcomeName(row.outcome) + "</td>";
     html += "<td class=\"n\">" + row.expected + "</td><td class=\"n\">" + row.found +
             "</td><td class=\"n\">" + row.difference + "</td><td class=\"n\">" + row.margin +
-            (row.boundary ? " (boundary)" : "") + "</td><td class=\"why\">" + Escaped(row.reason) +
+            (row.boundary ? " (boundary)" : "") + "</td><td class=\"why\">" +
+            // The numbers say why a compared row has its verdict; the reason says the rest.
+            (row.compared && row.outcome != Outcome::PresentationError ? "" : Escaped(row.reason)) +
             "</td></tr>";
   }
   return html + "</table>";

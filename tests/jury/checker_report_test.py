@@ -496,7 +496,7 @@ class Pictures(unittest.TestCase):
     def test_reasons_and_names_escaped(self):
         with tempfile.TemporaryDirectory() as d:
             for name in ("<x>", "a&b", 'a"b', "a'b"):
-                write(os.path.join(d, "set", name + ".ans"), b"1.5\n")
+                write(os.path.join(d, "set", name + ".ans"), PHRASE + b"\n")  # the reason shown
                 write(os.path.join(d, "out", name + ".out"), b"<x> & \"\n")
             html = os.path.join(d, "report.html")
             run("--html", html, os.path.join(d, "set"), os.path.join(d, "out"))
@@ -508,7 +508,7 @@ class Pictures(unittest.TestCase):
                                     if tr.get("data-test")), ['<x>', 'a"b', "a&b", "a\\'b"])
             # The quoting rule's escapes under the markup's.
             self.assertEqual(sorted(c[0] for c in cells if c), ['<x>', 'a"b', "a&b", "a\\'b"])
-            self.assertIn("'<x> & \"'", " ".join(c[-1] for c in cells if c))
+            self.assertIn("'<x> & \"'", " ".join(c[-1] or "" for c in cells if c))
 
     def test_ten_thousand_tests_within_3_mb(self):
         with tempfile.TemporaryDirectory() as d:
