@@ -1,5 +1,6 @@
 """checker-report run as a jury runs it: on answer files with each fault, on the example package,
-on random sets judged beside the real checker, its HTML parsed, its colour under a real
+on random sets judged beside the real checker, its terminal text compared exactly, its HTML
+parsed and drawn in Debian's chromium (headless), its JSON's paths opened, its colour under a real
 pseudo-terminal.
   checker_report_test.py REPORT CHECKER CHECKER_PACKAGE EXAMPLE_PACKAGE"""
 import base64
