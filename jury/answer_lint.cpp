@@ -82,6 +82,22 @@ constexpr LookAlike kLookAlikes[] = {
     {0xFF0E, "FULLWIDTH FULL STOP", "'.'", "fullwidth"},
     {0xFF45, "FULLWIDTH LATIN SMALL LETTER E", "'e'", "fullwidth"},
 };
+// A byte of an 8-bit code page that looks like a blank or a dash there, in a line that is no
+// UTF-8 at that place.
+struct CodePageLookAlike {
+  unsigned char byte;
+  const char* what;
+  const char* meant;
+  const char* code;
+};
+constexpr CodePageLookAlike kCodePageLookAlikes[] = {
+    {0xA0, "a no-break space in windows-1251", "a blank", "code-page-space"},
+    {0xFF, "a no-break space in code page 866", "a blank", "code-page-space"},
+    {0x9A, "a no-break space in KOI8-R", "a blank", "code-page-space"},
+    {0x96, "an en dash in windows-1251", "'-'", "code-page-dash"},
+    {0x97, "an em dash in windows-1251", "'-'", "code-page-dash"},
+};
+
 constexpr const char* kDigitNames[] = {"ZERO", "ONE", "TWO",   "THREE", "FOUR",
                                        "FIVE", "SIX", "SEVEN", "EIGHT", "NINE"};
 
@@ -161,13 +177,33 @@ bool Utf16Line(std::string_view head, std::string* text) {
 // number.
 void LookAlikes(std::string_view line, std::vector<AnswerNote>* notes) {
   std::vector<AnswerNote> found;
-  // Each look-alike once, the comma and the ten fullwidth digits after the table's.
+  // Each look-alike once, the comma, the ten fullwidth digits and the code pages' bytes after the
+  // table's.
   constexpr std::size_t kComma = std::size(kLookAlikes);
-  bool seen[kComma + 11] = {};
+  constexpr std::size_t kBytes = kComma + 11;
+  bool seen[kBytes + std::size(kCodePageLookAlikes)] = {};
+  // The code pages' bytes are named only in a line whose other bytes are ASCII: among letters
+  // they are letters (0xA0 is code page 866's a, 0xFF windows-1251's ya).
+  const bool ascii = std::all_of(line.begin(), line.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x80 ||
+           std::any_of(std::begin(kCodePageLookAlikes), std::end(kCodePageLookAlikes),
+                       [&](const CodePageLookAlike& a) { return a.byte == byte; });
+  });
   for (std::size_t at = 0; at < line.size();) {
     const Utf8Character character = DecodeUtf8(line.data() + at, line.size() - at);
     if (character.length == 0) {
-      ++at;
+      const auto byte = static_cast<unsigned char>(line[at++]);
+      for (std::size_t k = 0; k < std::size(kCodePageLookAlikes); ++k) {
+        const CodePageLookAlike& alike = kCodePageLookAlikes[k];
+        if (!ascii || alike.byte != byte || seen[kBytes + k]) continue;
+        seen[kBytes + k] = true;
+        Reason shown;
+        shown.AddByte(byte);
+        found.push_back(Fault(alike.code, " holds the byte " +
+                                              std::string(shown.Data(), shown.Length()) + ", " +
+                                              alike.what + ", where " + alike.meant + " belongs"));
+      }
       continue;
     }
     const std::uint32_t point = character.point;

@@ -82,6 +82,15 @@ ANSWER_FAULTS = [
     ("fullwidth", "\uff15.\uff15\n".encode(),
      [no_number("fullwidth", "\uff15.\uff15",
                 "holds U+FF15 FULLWIDTH DIGIT FIVE where '5' belongs")]),
+    # A blank or a dash of an 8-bit code page.
+    ("windows-1251-space", b"5.500\xa0\n",
+     [no_number("code-page-space", "5.500\\xA0",
+                "holds the byte \\xA0, a no-break space in windows-1251, where a blank belongs")]),
+    ("windows-1251-dash", b"\x965.5\n",
+     [no_number("code-page-dash", "\\x965.5",
+                "holds the byte \\x96, an en dash in windows-1251, where '-' belongs")]),
+    ("code-page-866-words", "два 5\n".encode("cp866"),  # its а, 0xA0, is no blank
+     [no_number("no-number", "\\xA4\\xA2\\xA0 5", "is not written as a number")]),
     # The phrase in each code page, and with other bytes around it.
     ("utf8-phrase", UTF8_PHRASE + b"\n",
      [fault("phrase-utf-8", "the phrase is saved in UTF-8, not in code page 866" + ZERO)]),
