@@ -13,6 +13,13 @@
 
 namespace checker::jury {
 
+// One kind of note and every test that has it.
+struct NoteGroup {
+  const char* code = "";
+  std::string kind;
+  std::vector<std::size_t> tests;
+};
+
 struct OutputSet {
   std::string folder;            // as named on the command line
   std::vector<PairResult> rows;  // one per test, in the set's order
@@ -50,7 +57,15 @@ struct Report {
   std::vector<ValidatorResult> validatorResults;  // one per case of set.validatorCases
   // Outputs folders that break their expectation, and validator cases that break theirs.
   std::size_t breaks = 0;
+  // Findings of the whole set that change no verdict (the same value in every test).
+  std::vector<AnswerNote> setWarnings;
+  std::size_t warningCount = 0;  // of the answer files and the set
+  // The notes grouped by kind, each with its tests (indices into set.tests), in test order.
+  std::vector<NoteGroup> noteGroups;
 };
+
+// Groups the answer notes by kind and counts the faults, warnings and notes.
+void GroupNotes(Report* report);
 
 // Counts a judged set's verdicts and boundary cases and finds its worst margin.
 void Summarise(OutputSet* set);
