@@ -346,14 +346,23 @@ std::string Table(const Report& report, const OutputSet& set) {
     html += "<tr data-test=\"" + name + (row.boundary ? "\" class=\"boundary\">" : "\">");
     html += "<td>" + name + "</td><td class=\"" + OutcomeClass(row.outcome) + "\">" +
             OutcomeName(row.outcome) + "</td>";
-    html += "<td class=\"n\">" + row.expected + "</td><td class=\"n\">" + row.found +
-            "</td><td class=\"n\">" + row.difference + "</td><td class=\"n\">" + row.margin +
-            (row.boundary ? " (boundary)" : "") + "</td><td class=\"why\">" +
-            // The numbers say why a compared row has its verdict; the reason says the rest.
-            (row.compared && row.outcome != Outcome::PresentationError ? "" : Escaped(RowReason(set, i))) +
-            "</td></tr>";
+    html +=
+        "<td class=\"n\">" + row.expected + "</td><td class=\"n\">" + row.found +
+        "</td><td class=\"n\">" + row.difference + "</td><td class=\"n\">" + row.margin +
+        (row.boundary ? " (boundary)" : "") + "</td><td class=\"why\">" +
+        // The numbers say why a compared row has its verdict; the reason says the rest.
+        (row.compared && row.outcome != Outcome::PresentationError ? ""
+                                                                   : Escaped(RowReason(set, i))) +
+        "</td></tr>";
   }
   return html + "</table>";
+}
+
+// One finding: its severity (the class), its code, where and what.
+std::string Item(const char* kind, const char* code, const std::string& where,
+                 const std::string& text) {
+  return std::string("<li class=\"") + kind + "\" data-code=\"" + code + "\">" + kind + " " +
+         Escaped(where) + ": " + Escaped(text) + "</li>";
 }
 
 // The files of the set that cannot be used.
@@ -361,8 +370,7 @@ std::string SetFiles(const Report& report) {
   if (report.set.faults.empty()) return "";
   std::string html = "<h2>Test set files</h2><ul class=\"set-files\">";
   for (const FileFault& fault : report.set.faults) {
-    html += "<li class=\"fault\">fault " + Escaped(Shown(fault.path)) + ": " + Escaped(fault.text) +
-            "</li>";
+    html += Item("fault", fault.code, Shown(fault.path), fault.text);
   }
   return html + "</ul>";
 }
@@ -399,11 +407,6 @@ std::string Plural(std::size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-std::string Item(const char* kind, const std::string& where, const std::string& text) {
-  return std::string("<li class=\"") + kind + "\">" + kind + " " + Escaped(where) + ": " +
-         Escaped(text) + "</li>";
-}
-
 }  // namespace
 
 std::string HtmlReport(const Report& report) {
@@ -415,25 +418,26 @@ std::string HtmlReport(const Report& report) {
   html += "<h1>" + title + "</h1><p>" + Escaped(report.set.layout) + ", " +
           std::to_string(report.set.tests.size()) + " tests</p>";
   html += SetFiles(report);
-  html += "<h2>Answer files</h2><p>" + Plural(report.faults, "fault", "faults") + ", " +
+  html += "<h2>Answer files</h2><p>" + Plural(report.answerFaults, "fault", "faults") + ", " +
           Plural(report.warningCount, "warning", "warnings") + ", " +
           Plural(report.noteCount, "note", "notes") + "</p><ul class=\"warnings\">";
   for (std::size_t i = 0; i < report.set.tests.size(); ++i) {
     for (const AnswerNote& note : report.notes[i]) {
       if (note.severity == Severity::Fault) {
-        html += Item("fault", Shown(report.set.tests[i].name), note.text);
+        html += Item("fault", note.code, Shown(report.set.tests[i].name), note.text);
       }
     }
   }
-  for (const std::string& fault : report.setFaults) html += Item("fault", "the set", fault);
   for (std::size_t i = 0; i < report.set.tests.size(); ++i) {
     for (const AnswerNote& note : report.notes[i]) {
       if (note.severity == Severity::Warning) {
-        html += Item("warning", Shown(report.set.tests[i].name), note.text);
+        html += Item("warning", note.code, Shown(report.set.tests[i].name), note.text);
       }
     }
   }
-  for (const AnswerNote& note : report.setWarnings) html += Item("warning", "the set", note.text);
+  for (const AnswerNote& note : report.setWarnings) {
+    html += Item("warning", note.code, "the set", note.text);
+  }
   html += "</ul>";
   if (!report.outputs.empty()) html += "<h2>Legend</h2>" + Legend();
   for (const OutputSet& set : report.outputs) {

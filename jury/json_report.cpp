@@ -47,14 +47,14 @@ std::string Row(const Report& report, const PairResult& row, std::size_t i) {
   return json + "}";
 }
 
-// The files of the set that cannot be used.
-std::string SetFileFaults(const Report& report) {
+// The files of the set that cannot be used, each a fault with its code.
+std::string SetFaults(const Report& report) {
   std::string json = "[";
   for (std::size_t k = 0; k < report.set.faults.size(); ++k) {
     const FileFault& fault = report.set.faults[k];
     if (k > 0) json += ",";
-    json +=
-        "{" + Field("path", Name(fault.path)) + "," + Field("text", JsonString(fault.text)) + "}";
+    json += "{" + Field("kind", JsonString("fault")) + "," + Field("code", JsonString(fault.code)) +
+            "," + PathField("path", fault.path) + "," + Field("text", JsonString(fault.text)) + "}";
   }
   return json + "]";
 }
@@ -108,12 +108,7 @@ std::string JsonReport(const Report& report) {
     }
     json += "]}";
   }
-  json += "],\"set_faults\":[";
-  for (std::size_t k = 0; k < report.setFaults.size(); ++k) {
-    if (k > 0) json += ",";
-    json += JsonString(report.setFaults[k]);
-  }
-  json += "],\"set_warnings\":[";
+  json += "]," + Field("set_faults", SetFaults(report)) + ",\"set_warnings\":[";
   for (std::size_t k = 0; k < report.setWarnings.size(); ++k) {
     if (k > 0) json += ",";
     json += Finding(report.setWarnings[k]);
@@ -157,8 +152,7 @@ std::string JsonReport(const Report& report) {
     }
     json += "]," + Field("expectation", Expectation(report, set)) + "}";
   }
-  return json + "]," + Field("set_file_faults", SetFileFaults(report)) + "," +
-         Field("validator_cases", ValidatorCases(report)) + "," +
+  return json + "]," + Field("validator_cases", ValidatorCases(report)) + "," +
          Field("breaks", std::to_string(report.breaks)) + "}\n";
 }
 

@@ -207,7 +207,6 @@ void CheckAnswers(Report* report) {
   if (same && tests.size() >= 3)
     report->setWarnings.push_back(SameAnswerWarning(first, tests.size()));
   GroupNotes(report);
-  report->faults += report->setFaults.size();
 }
 
 // Shows how far the judging has come on standard error when it is a terminal and the set is
@@ -444,12 +443,10 @@ int main(int argc, char** argv) {
     for (const std::string& folder : options.outputs) kept.AddTree(folder);
     if (kept.Holds(options.html, false) || kept.Holds(options.html, true)) {
       std::fprintf(stderr, "checker-report: the report is not written to %s: %s\n",
-                   Shown(options.html).c_str(),
-                   kKeptFileReason);
+                   Shown(options.html).c_str(), kKeptFileReason);
       return 2;
     }
   }
-  report.faults += report.set.faults.size();
   CheckAnswers(&report);
   JudgeOutputs(options, std::move(folders), &report);
   JudgeValidatorCases(&report);
@@ -457,8 +454,7 @@ int main(int argc, char** argv) {
     std::string why;
     if (!WriteWhole(options.html, HtmlReport(report), kept, &why)) {
       std::fprintf(stderr, "checker-report: the report is not written to %s: %s\n",
-                   Shown(options.html).c_str(),
-                   why.c_str());
+                   Shown(options.html).c_str(), why.c_str());
       return 2;
     }
   }

@@ -12,7 +12,7 @@ void GroupNotes(Report* report) {
   for (std::size_t i = 0; i < report->notes.size(); ++i) {
     for (const AnswerNote& note : report->notes[i]) {
       if (note.severity == Severity::Fault) {
-        ++report->faults;
+        ++report->answerFaults;
         continue;
       }
       if (note.severity == Severity::Warning) {
@@ -30,6 +30,7 @@ void GroupNotes(Report* report) {
     }
   }
   report->warningCount += report->setWarnings.size();
+  report->faults = report->answerFaults + report->set.faults.size();
 }
 
 void Summarise(OutputSet* set) {

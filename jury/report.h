@@ -50,8 +50,8 @@ struct Report {
   std::string directory;
   TestSet set;
   std::vector<std::vector<AnswerNote>> notes;  // per test
-  std::vector<std::string> setFaults;          // faults of the whole set
-  std::size_t faults = 0;                      // of the answer files and the set
+  std::size_t answerFaults = 0;                // of the answer files
+  std::size_t faults = 0;                      // of the answer files and the set's files
   std::size_t noteCount = 0;
   std::vector<OutputSet> outputs;
   std::vector<ValidatorResult> validatorResults;  // one per case of set.validatorCases
@@ -64,7 +64,8 @@ struct Report {
   std::vector<NoteGroup> noteGroups;
 };
 
-// Groups the answer notes by kind and counts the faults, warnings and notes.
+// Groups the answer notes by kind and counts the faults (the answer files' and the set's files'),
+// warnings and notes.
 void GroupNotes(Report* report);
 
 // Counts a judged set's verdicts and boundary cases and finds its worst margin.

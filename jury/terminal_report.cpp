@@ -201,16 +201,69 @@ std::string Plural(std::size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+std::size_t BrokenCases(const Report& report) {
+  return static_cast<std::size_t>(
+      std::count_if(report.validatorResults.begin(), report.validatorResults.end(),
+                    [](const ValidatorResult& result) { return !result.holds; }));
+}
+
+// The validator cases counted: "18 cases, 0 not as they must be".
+std::string CasesText(const Report& report) {
+  const std::size_t broken = BrokenCases(report);
+  return Plural(report.validatorResults.size(), "case", "cases") + ", " + std::to_string(broken) +
+         (broken == 1 ? " not as it must be" : " not as they must be");
+}
+
+std::string Counts(const Report& report) {
+  return Plural(report.answerFaults, "fault", "faults") + ", " +
+         Plural(report.warningCount, "warning", "warnings") + ", " +
+         Plural(report.noteCount, "note", "notes");
+}
+
+constexpr std::size_t kFindingIndent = 11;  // "  FAULT    "
+constexpr std::size_t kCaseIndent = 9;      // "  BROKEN "
+
+// One finding: its severity, then where and what, wrapped under the text.
+void Finding(const std::string& where, Severity severity, const std::string& text, Writer* w) {
+  w->Put("  ");
+  w->Cell(SeverityName(severity), SeverityColour(severity), 9);
+  w->Line(Wrapped(where + ": " + text, kFindingIndent), nullptr);
+}
+
 // The files of the set that cannot be used, each a fault.
 void WriteSetFiles(const Report& report, Writer* w) {
   if (report.set.faults.empty()) return;
-  w->Line("Test set files", kBold);
+  w->Line("Test set files: " + Plural(report.set.faults.size(), "fault", "faults"), kBold);
   for (const FileFault& fault : report.set.faults) {
-    w->Put("  ");
-    w->Cell("FAULT", kRed, 6);
-    w->Line(Shown(fault.path) + ": " + fault.text, nullptr);
+    Finding(Shown(fault.path), Severity::Fault, fault.text, w);
   }
   w->Put("\n");
+}
+
+// The faults, then the warnings, of the answer files and of the set.
+void WriteProblems(const Report& report, Writer* w) {
+  if (report.answerFaults == 0 && report.warningCount == 0) return;
+  w->Line("Answer files: " + Counts(report), kBold);
+  for (const Severity severity : {Severity::Fault, Severity::Warning}) {
+    for (std::size_t i = 0; i < report.set.tests.size(); ++i) {
+      for (const AnswerNote& note : report.notes[i]) {
+        if (note.severity == severity) {
+          Finding(Shown(report.set.tests[i].name), severity, note.text, w);
+        }
+      }
+    }
+  }
+  for (const AnswerNote& note : report.setWarnings) {
+    Finding("the set", note.severity, note.text, w);
+  }
+  w->Put("\n");
+}
+
+// A line marked `ok` or `BROKEN`, its text wrapped under itself.
+void Holds(bool holds, const std::string& text, Writer* w) {
+  w->Put("  ");
+  w->Cell(holds ? "ok" : "BROKEN", holds ? kGreen : kRed, kCaseIndent - 2);
+  w->Line(Wrapped(text, kCaseIndent), nullptr);
 }
 
 // Whether a folder of outputs holds to what it must be.
@@ -220,71 +273,25 @@ void WriteExpectation(const OutputSet& set, Writer* w) {
     w->Line("  as expected: " + set.expectation.verdict + " (" + set.expectation.source + ")",
             kGreen);
   } else {
-    w->Put("  ");
-    w->Cell("BROKEN", kRed, 7);
-    w->Line(set.broken, nullptr);
+    Holds(false, set.broken, w);
   }
 }
 
-// The output validator's own cases, each with the verdict it must have.
-void WriteValidatorCases(const Report& report, Writer* w) {
+// The output validator's own cases, each with the verdict it must have: those that break it, or
+// with --all every one.
+void WriteValidatorCases(const Report& report, bool all, Writer* w) {
   if (report.validatorResults.empty()) return;
-  w->Put("\n");
   w->Line("Output validator cases (not tests)", kBold);
-  std::size_t broken = 0;
   for (std::size_t i = 0; i < report.validatorResults.size(); ++i) {
     const ValidatorResult& result = report.validatorResults[i];
     const ValidatorCase& validatorCase = report.set.validatorCases[i];
-    w->Put("  ");
-    w->Cell(result.holds ? "ok" : "BROKEN", result.holds ? kGreen : kRed, 7);
+    if (result.holds && !all) continue;
     std::string line = Shown(validatorCase.test.name) + ": " + OutcomeName(result.row.outcome) +
                        ", must be " + (validatorCase.mustAccept ? "accepted" : "rejected");
-    if (!result.holds) {
-      const std::string& reason = result.row.reason;
-      line += " (" + reason.substr(0, reason.find('\n')) + ")";
-      ++broken;
-    }
-    w->Line(line, nullptr);
+    if (!result.holds) line += " (" + OneLine(result.row.reason) + ")";
+    Holds(result.holds, line, w);
   }
-  w->Line("  " + Plural(report.validatorResults.size(), "case", "cases") + ", " +
-              std::to_string(broken) + " not as they must be",
-          broken > 0 ? kRed : kGreen);
-}
-
-std::string Counts(const Report& report) {
-  return Plural(report.faults, "fault", "faults") + ", " +
-         Plural(report.warningCount, "warning", "warnings") + ", " +
-         Plural(report.noteCount, "note", "notes");
-}
-
-constexpr std::size_t kFindingIndent = 11;  // "  FAULT    "
-
-void Finding(const std::string& where, const AnswerNote& note, Writer* w) {
-  w->Put("  ");
-  w->Cell(SeverityName(note.severity), SeverityColour(note.severity), 9);
-  w->Line(Wrapped(where + ": " + note.text, kFindingIndent), nullptr);
-}
-
-// The faults, then the warnings, of the answer files and of the set.
-void WriteProblems(const Report& report, Writer* w) {
-  if (report.faults == 0 && report.warningCount == 0) return;
-  w->Line("Answer files: " + Counts(report), kBold);
-  for (const Severity severity : {Severity::Fault, Severity::Warning}) {
-    for (std::size_t i = 0; i < report.set.tests.size(); ++i) {
-      for (const AnswerNote& note : report.notes[i]) {
-        if (note.severity == severity) Finding(Shown(report.set.tests[i].name), note, w);
-      }
-    }
-    if (severity == Severity::Fault) {
-      for (const std::string& fault : report.setFaults) {
-        w->Put("  ");
-        w->Cell("FAULT", kRed, 9);
-        w->Line(Wrapped("the set: " + fault, kFindingIndent), nullptr);
-      }
-    } else {
-      for (const AnswerNote& note : report.setWarnings) Finding("the set", note, w);
-    }
-  }
+  w->Line("  " + CasesText(report), BrokenCases(report) > 0 ? kRed : kGreen);
   w->Put("\n");
 }
 
@@ -377,12 +384,19 @@ void WriteNotes(const Report& report, bool all, Writer* w) {
 
 void WriteRecap(const Report& report, Writer* w) {
   w->Line("Recap", kBold);
-  w->Line("  answer files: " + Counts(report), report.faults > 0 ? kRed : kGreen);
+  if (!report.set.faults.empty()) {
+    w->Line("  test set files: " + Plural(report.set.faults.size(), "fault", "faults"), kRed);
+  }
+  w->Line("  answer files: " + Counts(report), report.answerFaults > 0 ? kRed : kGreen);
   for (const OutputSet& set : report.outputs) {
     const bool clean = set.counts[0] == set.rows.size();
     w->Line("  " + Wrapped(Shown(set.folder) + ": " + SummaryText(report, set), 4),
             clean ? kGreen : kYellow);
-    if (!set.broken.empty()) w->Line("    broken: " + Wrapped(set.broken, 4), kRed);
+    if (!set.broken.empty()) w->Line("    " + Wrapped("broken: " + set.broken, 4), kRed);
+  }
+  if (!report.validatorResults.empty()) {
+    w->Line("  output validator cases: " + CasesText(report),
+            BrokenCases(report) > 0 ? kRed : kGreen);
   }
 }
 
@@ -397,7 +411,7 @@ void WriteTerminalReport(const Report& report, bool colour, bool all, std::FILE*
   WriteSetFiles(report, &w);
   WriteProblems(report, &w);
   for (const OutputSet& set : report.outputs) WriteOutputs(report, set, all, &w);
-  WriteValidatorCases(report, &w);
+  WriteValidatorCases(report, all, &w);
   WriteNotes(report, all, &w);
   WriteRecap(report, &w);
 }

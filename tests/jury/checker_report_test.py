@@ -194,6 +194,8 @@ class AnswerFiles(unittest.TestCase):
 
     def test_warnings_alone_leave_the_exit_status_0(self):
         with tempfile.TemporaryDirectory() as d:
+            for name in ("a.in", "b.in"):
+                write(os.path.join(d, name), b"")
             write(os.path.join(d, "a.ans"), b"12.345\n13.5\n")
             write(os.path.join(d, "b.ans"), b"1.0005\n")
             status, report = report_json(d)
@@ -671,8 +673,9 @@ class Terminal(unittest.TestCase):
             ("secret/g2/failure", "failure             line 1 of the answer file "
                                   f"'{package}/data/secret/g2/failure.ans' is longer than 255 "
                                   "characters"),
-            ("secret/g2/missing", "presentation error  the output file "
-                                  f"'{out}/secret/g2/missing' does not exist"),
+            # A missing output: every path tried.
+            ("secret/g2/missing", f"presentation error  no output file: tried {out}/secret/g2/missing, "
+                                  f"{out}/secret/g2/missing.out, {out}/missing, {out}/missing.out"),
             ("secret/g2/more", "presentation error  more output after the accepted answer: 'm' on "
                                "line 2, column 1"),
             ("secret/g2/phrase", "accepted            found the phrase 'добраться невозможно'"),
@@ -776,35 +779,37 @@ NO_INPUT = "no such file: test {0} has its {1} but no input"
 SET_FILES = [
     ("an answer missing among three inputs",
      {"t1.in": b"", "t1.ans": b"1.125\n", "t2.in": b"", "t3.in": b"", "t3.ans": b"3.125\n"},
-     ["t1", "t2", "t3"], [("t2.ans", NO_ANSWER.format("t2", "input t2.in"))]),
+     ["t1", "t2", "t3"], [("t2.ans", "missing-file", NO_ANSWER.format("t2", "input t2.in"))]),
     ("Polygon's answer missing",
      {"01": b"", "01.a": b"1.125\n", "02": b""},
-     ["01", "02"], [("02.a", NO_ANSWER.format("02", "input 02"))]),
+     ["01", "02"], [("02.a", "missing-file", NO_ANSWER.format("02", "input 02"))]),
     ("Polygon's tests in folders named by digits",
      {"1/01": b"", "1/01.a": b"1.125\n", "2/readme.txt": b""}, ["1/01"], []),
     ("an answer without its input",
      {"a.ans": b"1.125\n", "b.in": b"", "b.ans": b"2.125\n"},
-     ["a", "b"], [("a.in", NO_INPUT.format("a", "answer a.ans"))]),
+     ["a", "b"], [("a.in", "missing-file", NO_INPUT.format("a", "answer a.ans"))]),
     ("a broken link, a directory and a FIFO as answers",
      {"l.in": b"", "l.ans": ("link", "nowhere"), "d.in": b"", "d.ans": "DIR", "f.in": b"",
       "f.ans": "FIFO", "ok.in": b"", "ok.ans": b"1.125\n"},
      ["d", "f", "l", "ok"],
-     [("d.ans", "a directory, not a file: test d has no answer to read"),
-      ("f.ans", "a FIFO, not a file: test f has no answer to read"),
-      ("l.ans", "a broken link (to nowhere), not a file: test l has no answer to read")]),
+     [("d.ans", "not-a-file", "a directory, not a file: test d has no answer to read"),
+      ("f.ans", "not-a-file", "a FIFO, not a file: test f has no answer to read"),
+      ("l.ans", "not-a-file",
+       "a broken link (to nowhere), not a file: test l has no answer to read")]),
     ("a symbolic link to a group folder, followed once",
      {"data/secret/own/1.in": b"", "data/secret/own/1.ans": b"1.125\n",
       "elsewhere/2.in": b"", "elsewhere/2.ans": b"2.125\n",
       "data/secret/linked": ("link", "../../elsewhere"),
       "data/secret/linked-again": ("link", "linked")},
      ["secret/linked/2", "secret/own/1"],
-     [("data/secret/linked-again",
+     [("data/secret/linked-again", "same-folder",
        "the same folder as secret/linked, whose tests are counted once")]),
     ("a loop of links",
      {"data/secret/1.in": b"", "data/secret/1.ans": b"1.125\n",
       "data/secret/deeper/up": ("link", "..")},
      ["secret/1"],
-     [("data/secret/deeper/up", "a loop of links: it leads back to secret, which is read once")]),
+     [("data/secret/deeper/up", "link-loop",
+       "a loop of links: it leads back to secret, which is read once")]),
     ("zero-padded names, 1 before 01, .in before .dat",
      {**{f"{n:03}.in": b"" for n in range(1, 21)},
       **{f"{n:03}.ans": b"%d.125\n" % n for n in range(1, 21)},
@@ -827,8 +832,9 @@ class SetFiles(unittest.TestCase):
                     os.rename(os.path.join(d, "elsewhere"), os.path.join(root, "elsewhere"))
                 status, report = report_json(root)
                 self.assertEqual([t["name"] for t in report["tests"]], names)
-                self.assertEqual([(f["path"], f["text"]) for f in report["set_file_faults"]],
+                self.assertEqual([(f["path"], f["code"], f["text"]) for f in report["set_faults"]],
                                  faults)
+                self.assertTrue(all(f["kind"] == "fault" for f in report["set_faults"]))
                 self.assertEqual(status, 1 if faults else 0)
 
     def test_layouts_found_by_their_files(self):
@@ -859,8 +865,9 @@ class SetFiles(unittest.TestCase):
             lay_out(d, {"input/1": b"", "output/1": b"1.125\n", "input/2": b""})
             status, report = report_json(d)
             self.assertEqual(status, 1)
-            self.assertEqual(report["set_file_faults"],
-                             [{"path": "output/2", "text": NO_ANSWER.format("2", "input input/2")}])
+            self.assertEqual(report["set_faults"],
+                             [{"kind": "fault", "code": "missing-file", "path": "output/2",
+                               "text": NO_ANSWER.format("2", "input input/2")}])
 
     def setUp(self):
         # A build without libzip (a cross build) says so of any zip and reads none.
@@ -919,11 +926,11 @@ class SetFiles(unittest.TestCase):
             status, report = report_json(archive)
             self.assertEqual(status, 1)
             self.assertFalse(os.path.exists(os.path.join(tempfile.gettempdir(), "escaped.ans")))
-            self.assertEqual([(f["path"], f["text"]) for f in report["set_file_faults"]],
-                             [("2.ans", NO_ANSWER.format("2", "input 2.in")),
-                              ("../escaped.ans",
+            self.assertEqual([(f["path"], f["code"], f["text"]) for f in report["set_faults"]],
+                             [("2.ans", "missing-file", NO_ANSWER.format("2", "input 2.in")),
+                              ("../escaped.ans", "zip-member",
                                "a member whose name leads out of the zip's folder, not unpacked"),
-                              ("2.ans", "a link inside the zip, not unpacked")])
+                              ("2.ans", "zip-member", "a link inside the zip, not unpacked")])
             with open(os.path.join(d, "not.zip"), "wb") as f:
                 f.write(b"PK\x03\x04broken")
             result = run(os.path.join(d, "not.zip"))
@@ -932,7 +939,7 @@ class SetFiles(unittest.TestCase):
 
     def test_the_output_validators_cases_judged_and_not_counted(self):
         # The 2025-09 package the build writes, with its tests and its validator's cases.
-        package = os.path.join(os.path.dirname(REPORT), "package-2025-09")
+        package = os.path.join(os.path.dirname(REPORT), "package-2025-09", "roads")
         if not os.path.isdir(package):
             self.skipTest("no 2025-09 package in this build")
         status, report = report_json(package)
@@ -960,8 +967,9 @@ class SetFiles(unittest.TestCase):
                              [("invalid_output/no-output", "presentation error", True),
                               ("invalid_output/right", "accepted", False),
                               ("valid_output/wrong", "wrong answer", False)])
-            self.assertEqual(report["set_file_faults"],
-                             [{"path": "data/invalid_output/no-output/tc.out",
+            self.assertEqual(report["set_faults"],
+                             [{"kind": "fault", "code": "missing-file",
+                               "path": "data/invalid_output/no-output/tc.out",
                                "text": "no such file: test case invalid_output/no-output has its "
                                        "files but no output"}])
             self.assertEqual(report["breaks"], 2)
@@ -977,8 +985,12 @@ class SetFiles(unittest.TestCase):
                              ["fault data/invalid_output/no-output/tc.out: no such file: test case "
                               "invalid_output/no-output has its files but no output"])
             shown = run(d).stdout.decode()
+            # Each broken case with the check's reason, wrapped within 100 columns.
             self.assertIn("  BROKEN invalid_output/right: accepted, must be rejected (expected "
-                          "1.125, found 1.125, difference 0)\n", shown)
+                          "1.125, found 1.125, difference\n         0)\n", shown)
+            self.assertIn("  BROKEN valid_output/wrong: wrong answer, must be accepted (expected "
+                          "1.125, found 1.5; difference\n         0.375 is not below the tolerance "
+                          "0.000999999999999999999958)\n", shown)
             self.assertIn("  3 cases, 2 not as they must be\n", shown)
 
 
@@ -1021,8 +1033,19 @@ class OutputFolders(unittest.TestCase):
                                                f"{out}/05.out (a directory)")
             self.assertEqual(rows[1]["verdict"], "accepted")
             self.assertNotIn("tried", rows[1])
+            # The whole reason in the page's table, and on the terminal within its row's 100
+            # columns.
+            html = os.path.join(d, "report.html")
+            run("--html", html, os.path.join(d, "set"), out)
+            with open(html, "rb") as f:
+                root = ET.fromstring(f.read())
+            why = [tr.findall(f"{XHTML}td")[-1].text for tr in root.iter(f"{XHTML}tr")
+                   if tr.get("data-test") == "g/05"]
+            self.assertEqual(why, ["no output file: tried " + rows[0]["tried"]])
             shown = run(os.path.join(d, "set"), out).stdout.decode()
-            self.assertIn("no output file: tried " + rows[0]["tried"], shown)
+            row = [line for line in shown.splitlines() if line.startswith("  g/05 ")]
+            self.assertEqual(row, [("  g/05  presentation error  no output file: tried " +
+                                    rows[0]["tried"])[:97] + "..."])
 
 
 # Folders named as the submissions' folders, or by --expect: the verdicts of their outputs, the
@@ -1240,6 +1263,18 @@ SUMMARIES = [
 ]
 
 
+def recap_summary(shown, folder):
+    """A folder's summary in the terminal's recap, its wrapped lines joined."""
+    lines = shown[shown.rindex("\nRecap\n"):].splitlines()
+    at = next(i for i, line in enumerate(lines) if line.startswith(f"  {folder}: "))
+    summary = lines[at][len(f"  {folder}: "):]
+    for line in lines[at + 1:]:
+        if not line.startswith("    ") or line.startswith("    broken: "):
+            break
+        summary += " " + line[4:]
+    return summary
+
+
 class Summaries(unittest.TestCase):
     def test_the_summary_of_each_folder(self):
         for outputs, summary in SUMMARIES:
@@ -1249,22 +1284,23 @@ class Summaries(unittest.TestCase):
                     write(os.path.join(d, "set", f"{n}.ans"), b"%d.125\n" % n)
                 for name, data in outputs.items():
                     write(os.path.join(d, "out", name + ".out"), data)
-                shown = run(os.path.join(d, "set"), os.path.join(d, "out")).stdout.decode()
-                self.assertIn("\n  " + summary + "\n", shown)
+                out = os.path.join(d, "out")
+                shown = run(os.path.join(d, "set"), out).stdout.decode()
+                self.assertEqual(recap_summary(shown, out), summary)
                 _, report = report_json(os.path.join(d, "set"), os.path.join(d, "out"))
                 more = [r for r in report["outputs"][0]["rows"]
                         if r["verdict"] == "presentation error" and "tried" not in r]
                 self.assertTrue(all(r["compared"] for r in more))  # more output: still measured
 
 
-# Answer files read in bounded memory give the same faults as read whole.
+# Answer files read in bounded memory give the same findings as read whole.
 BOUNDED_READS = [
     ("blank lines before the text", b"12.345\n" + b" " * (3 << 20) + b"\r\n\t\r \n  x\n",
-     [("fault", "line 5 holds more than blanks, '  x', and is never read: only the first line "
-                "is the answer")]),
+     [("warning", "second-line", "line 5 holds more than blanks, 'x', and is never read: only "
+                                 "the first line is the answer")]),
     ("a long text line after", b"12.345\n" + b"y" * (3 << 20),
-     [("fault", "line 2 holds more than blanks, '" + "y" * 60 + "...', and is never read: only "
-                "the first line is the answer")]),
+     [("warning", "second-line", "line 2 holds more than blanks, '" + "y" * 60 + "'..., and is "
+                                 "never read: only the first line is the answer")]),
     ("past a byte 26", b"12.345\n\x1a" + b"z" * (3 << 20), []),
 ]
 
@@ -1346,7 +1382,7 @@ class Json(unittest.TestCase):
         with tempfile.TemporaryDirectory() as d:
             for n in range(3):
                 write(os.path.join(d, "set", f"{n}.ans"), PHRASE + b"\n")
-            os.makedirs(os.path.join(d, "none"))
+            write(os.path.join(d, "none", "0.out"), PHRASE + b"\n")  # the phrase: not compared
             write(os.path.join(d, "close", "0.out"), PHRASE + b"\n")
             write(os.path.join(d, "set", "3.ans"), b"2.001\n")
             write(os.path.join(d, "close", "3.out"), b"2.00\n")
