@@ -358,6 +358,10 @@ std::string Table(const Report& report, const OutputSet& set) {
   return html + "</table>";
 }
 
+std::string Plural(std::size_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
 // One finding: its severity (the class), its code, where and what.
 std::string Item(const char* kind, const char* code, const std::string& where,
                  const std::string& text) {
@@ -368,7 +372,9 @@ std::string Item(const char* kind, const char* code, const std::string& where,
 // The files of the set that cannot be used.
 std::string SetFiles(const Report& report) {
   if (report.set.faults.empty()) return "";
-  std::string html = "<h2>Test set files</h2><ul class=\"set-files\">";
+  std::string html = "<h2>Test set files</h2><p>" +
+                     Plural(report.set.faults.size(), "fault", "faults") +
+                     "</p><ul class=\"set-files\">";
   for (const FileFault& fault : report.set.faults) {
     html += Item("fault", fault.code, Shown(fault.path), fault.text);
   }
@@ -401,10 +407,6 @@ std::string ValidatorCases(const Report& report) {
             "</td><td>" + Escaped(result.row.reason) + "</td></tr>";
   }
   return html + "</table>";
-}
-
-std::string Plural(std::size_t n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 }  // namespace

@@ -307,10 +307,11 @@ void WriteOutputs(const Report& report, const OutputSet& set, bool all, Writer* 
     problems += problem ? 1 : 0;
     if (all || (problem && shown.size() < kRowsShown)) shown.push_back(i);
   }
-  w->Line("Outputs " + Shown(set.folder) + ": " +
-              Plural(problems, "test rejected or at the boundary",
-                     "tests rejected or at the boundary") +
-              " of " + std::to_string(set.rows.size()),
+  w->Line(Wrapped("Outputs " + Shown(set.folder) + ": " +
+                      Plural(problems, "test rejected or at the boundary",
+                             "tests rejected or at the boundary") +
+                      " of " + std::to_string(set.rows.size()),
+                  2),
           kBold);
   if (shown.empty()) {
     w->Put("\n");
@@ -404,8 +405,9 @@ void WriteRecap(const Report& report, Writer* w) {
 
 void WriteTerminalReport(const Report& report, bool colour, bool all, std::FILE* out) {
   Writer w(colour, out);
-  w.Line("checker-report: " + Shown(report.directory) + " (" + report.set.layout + ", " +
-             Plural(report.set.tests.size(), "test", "tests") + ")",
+  w.Line(Wrapped("checker-report: " + Shown(report.directory) + " (" + report.set.layout + ", " +
+                     Plural(report.set.tests.size(), "test", "tests") + ")",
+                 2),
          kBold);
   w.Put("\n");
   WriteSetFiles(report, &w);
