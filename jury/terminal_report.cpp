@@ -314,6 +314,7 @@ void WriteOutputs(const Report& report, const OutputSet& set, bool all, Writer* 
                   2),
           kBold);
   if (shown.empty()) {
+    WriteExpectation(set, w);
     w->Put("\n");
     return;
   }

@@ -992,6 +992,17 @@ class SetFiles(unittest.TestCase):
                           "1.125, found 1.5; difference\n         0.375 is not below the tolerance "
                           "0.000999999999999999999958)\n", shown)
             self.assertIn("  3 cases, 2 not as they must be\n", shown)
+            # The set's fault first among the problems; it and the cases again in the recap.
+            self.assertTrue(shown.startswith(
+                f"checker-report: {d} (problem package, 1 test)\n\nTest set files: 1 fault\n"
+                "  FAULT    data/invalid_output/no-output/tc.out: no such file: test case "
+                "invalid_output/no-output\n           has its files but no output\n\n"), shown)
+            self.assertTrue(shown.endswith(
+                "\nRecap\n  test set files: 1 fault\n  answer files: 0 faults, 0 warnings, 0 notes\n"
+                "  output validator cases: 3 cases, 2 not as they must be\n"), shown)
+            self.assertTrue(all(len(line) <= 100 for line in shown.splitlines()))
+            self.assertIn("  ok     invalid_output/no-output: presentation error, must be "
+                          "rejected\n", run("--all", d).stdout.decode())
 
 
 # Folders of outputs that cannot be matched one to one: the files, the tests, the error.
@@ -1090,6 +1101,14 @@ class Expectations(unittest.TestCase):
                     continue
                 self.assertEqual((result, expectation["holds"], expectation["broken"]),
                                  (status, holds, broken))
+                # On the terminal: under the folder's rows, and in the recap under its summary.
+                shown = run(os.path.join(d, "set"), *arguments).stdout.decode()
+                recap = shown[shown.rindex("\nRecap\n"):]
+                if broken:
+                    self.assertIn("\n  BROKEN " + broken + "\n", shown[:len(shown) - len(recap)])
+                    self.assertTrue(recap.endswith("\n    broken: " + broken + "\n"), recap)
+                else:
+                    self.assertNotIn("broken", shown)
 
     def test_the_example_packages_submissions(self):
         with tempfile.TemporaryDirectory() as d:
