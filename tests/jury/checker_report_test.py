@@ -674,8 +674,9 @@ class Terminal(unittest.TestCase):
                                   f"'{package}/data/secret/g2/failure.ans' is longer than 255 "
                                   "characters"),
             # A missing output: every path tried.
-            ("secret/g2/missing", f"presentation error  no output file: tried {out}/secret/g2/missing, "
-                                  f"{out}/secret/g2/missing.out, {out}/missing, {out}/missing.out"),
+            ("secret/g2/missing", "presentation error  no output file: tried "
+                                  f"{out}/secret/g2/missing, {out}/secret/g2/missing.out, "
+                                  f"{out}/missing, {out}/missing.out"),
             ("secret/g2/more", "presentation error  more output after the accepted answer: 'm' on "
                                "line 2, column 1"),
             ("secret/g2/phrase", "accepted            found the phrase 'добраться невозможно'"),
@@ -998,7 +999,8 @@ class SetFiles(unittest.TestCase):
                 "  FAULT    data/invalid_output/no-output/tc.out: no such file: test case "
                 "invalid_output/no-output\n           has its files but no output\n\n"), shown)
             self.assertTrue(shown.endswith(
-                "\nRecap\n  test set files: 1 fault\n  answer files: 0 faults, 0 warnings, 0 notes\n"
+                "\nRecap\n  test set files: 1 fault\n"
+                "  answer files: 0 faults, 0 warnings, 0 notes\n"
                 "  output validator cases: 3 cases, 2 not as they must be\n"), shown)
             self.assertTrue(all(len(line) <= 100 for line in shown.splitlines()))
             self.assertIn("  ok     invalid_output/no-output: presentation error, must be "
