@@ -47,7 +47,9 @@ add_dependencies(problem-package single)
 # package's files with its folders under their new names (output_validator/, statement/; the
 # input validators keep input_validators/, where BAPCtools looks for them), and from examples/package-2025-09 the problem.yaml of that version, the test
 # group's test_group.yaml and the validator's own test cases, data/valid_output and
-# data/invalid_output. Written by every build:
+# data/invalid_output; the answer validator answer_validators/checker/ (its build script, and the
+# single-file source answer-validator.cpp of checker-report's answer checks) for BAPCtools.
+# Written by every build:
 #   <build dir>/package-2025-09/roads/  the package as a directory (BAPCtools validates it), in a
 #                                       folder named as BAPCtools wants a problem's: [a-z0-9]+
 #   <build dir>/package-2025-09.zip     the same files at the top of a zip, to import in DOMjudge
@@ -72,7 +74,8 @@ set(package_2025_copies)
 foreach(file IN LISTS package_2025_overlay)
   list(APPEND package_2025_copies ${package_2025_source}/${file})
 endforeach()
-list(APPEND package_2025_files output_validator/build output_validator/checker-package.cpp)
+list(APPEND package_2025_files output_validator/build output_validator/checker-package.cpp
+     answer_validators/checker/answer-validator.cpp)
 
 add_custom_command(OUTPUT ${CHECKER_PROBLEM_PACKAGE_2025_ZIP}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${package_2025_parent}
@@ -87,6 +90,8 @@ add_custom_command(OUTPUT ${CHECKER_PROBLEM_PACKAGE_2025_ZIP}
   COMMAND ${CMAKE_COMMAND} -E copy ${package_source}/output_validators/checker/build
           ${PROJECT_BINARY_DIR}/single/checker-package.cpp
           ${CHECKER_PROBLEM_PACKAGE_2025_DIR}/output_validator
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/single/answer-validator.cpp
+          ${CHECKER_PROBLEM_PACKAGE_2025_DIR}/answer_validators/checker
   COMMAND ${CMAKE_COMMAND} -E rm -f ${CHECKER_PROBLEM_PACKAGE_2025_ZIP}
   COMMAND ${CMAKE_COMMAND} -E chdir ${CHECKER_PROBLEM_PACKAGE_2025_DIR}
           ${CMAKE_COMMAND} -E tar cf ${CHECKER_PROBLEM_PACKAGE_2025_ZIP} --format=zip
@@ -94,6 +99,7 @@ add_custom_command(OUTPUT ${CHECKER_PROBLEM_PACKAGE_2025_ZIP}
   DEPENDS ${package_copies} ${package_2025_copies}
           ${package_source}/output_validators/checker/build
           ${PROJECT_BINARY_DIR}/single/checker-package.cpp
+          ${PROJECT_BINARY_DIR}/single/answer-validator.cpp
   COMMENT "Writing the problem package package-2025-09.zip"
   VERBATIM)
 add_custom_target(problem-package-2025-09 ALL DEPENDS ${CHECKER_PROBLEM_PACKAGE_2025_ZIP})

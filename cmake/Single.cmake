@@ -24,6 +24,16 @@ foreach(convention IN LISTS CHECKER_CONVENTIONS)
   list(APPEND single_sources ${source})
   list(APPEND single_programs ${binary})
 endforeach()
+# The answer validator a problem package carries, compiled alone as BAPCtools compiles it.
+set(source ${PROJECT_BINARY_DIR}/single/answer-validator.cpp)
+set(binary ${CHECKER_SINGLE_BIN}/answer-validator${CMAKE_EXECUTABLE_SUFFIX})
+add_custom_command(OUTPUT ${binary}
+  COMMAND ${CMAKE_CXX_COMPILER} -O2 -std=gnu++20 ${single_link_options} ${source} -o ${binary}
+  DEPENDS ${source}
+  COMMENT "Compiling single/answer-validator.cpp alone"
+  VERBATIM)
+list(APPEND single_sources ${source})
+list(APPEND single_programs ${binary})
 add_custom_target(single
   COMMAND ${CMAKE_COMMAND} -DCHECKER_ROOT=${PROJECT_SOURCE_DIR}
           -DCHECKER_SINGLE_DIR=${PROJECT_BINARY_DIR}/single -DCHECKER_VERSION=${PROJECT_VERSION}

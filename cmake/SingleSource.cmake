@@ -2,6 +2,7 @@
 # a single upload and compile it themselves:
 #   cmake -DCHECKER_ROOT=<project root> -DCHECKER_SINGLE_DIR=<directory> -DCHECKER_VERSION=<v>
 #         -P SingleSource.cmake
+# answer-validator.cpp is checker-report's answer checks as a problem package's answer validator.
 # One <executable>.cpp per convention, from the lists in Sources.cmake: the portable sources, the
 # POSIX sources under #if !defined(_WIN32), the Windows ones under #if defined(_WIN32), the
 # convention and the entry point, which runs the convention CHECKER_CONVENTION names;
@@ -298,3 +299,39 @@ foreach(convention IN LISTS CHECKER_CONVENTIONS)
     file(WRITE ${file} "${text}")
   endif()
 endforeach()
+
+# The answer validator: the sources it takes, the system's error texts under their guards.
+set_property(GLOBAL PROPERTY single_inlined "")
+set_property(GLOBAL PROPERTY single_conditional "")
+string(CONCAT text
+  "// answer-validator.cpp: the contest checker's answer checks as one self-contained source file,\n"
+  "// for BAPCtools, as a problem package's answer validator (answer_validators/NAME/), run as\n"
+  "// `answer-validator input < answer` on every answer file: each fault that makes the checker\n"
+  "// misjudge a test's outputs on standard error in the jury's words, exit status 43; none, 42.\n"
+  "// Version ${CHECKER_VERSION}, generated from the project's sources${origin}.\n"
+  "// Edit those, not this file: `cmake --build <build dir> --target single` writes it anew.\n"
+  "// Compile it alone: g++ -O2 -std=gnu++20 answer-validator.cpp.\n")
+foreach(source IN LISTS CHECKER_ANSWER_VALIDATOR_PORTABLE_SOURCES)
+  inline_source(part ${source} "")
+  string(APPEND text "${part}")
+endforeach()
+inline_source(part platform/system_error_posix.cpp "#if !defined(_WIN32)")
+string(APPEND text "${part}")
+inline_source(part platform/system_error_win.cpp "#if defined(_WIN32)")
+string(APPEND text "${part}")
+foreach(source IN LISTS CHECKER_ANSWER_VALIDATOR_SOURCES)
+  inline_source(part ${source} "")
+  string(APPEND text "${part}")
+endforeach()
+escape_literals(text "${text}")
+if(text MATCHES "#include \"")
+  message(FATAL_ERROR "answer-validator.cpp: a project header was left uninlined")
+endif()
+set(file ${CHECKER_SINGLE_DIR}/answer-validator.cpp)
+set(old "")
+if(EXISTS ${file})
+  file(READ ${file} old)
+endif()
+if(NOT old STREQUAL text)
+  file(WRITE ${file} "${text}")
+endif()

@@ -5,6 +5,8 @@
 #   CHECKER_JURY_SOURCES       the jury's message, for the judge executables alone
 #   CHECKER_SOURCES_<name>     a convention's sources besides convention/<name>.cpp (read from it)
 #   CHECKER_REPORT_SOURCES     the jury's tool checker-report, over the answer check
+#   CHECKER_ANSWER_VALIDATOR_SOURCES  its answer checks as a package's answer validator, and
+#                              the portable sources it takes (its single-file source has no more)
 #   CHECKER_SYSTEM_SOURCES     per system: each name takes _posix.cpp or _win.cpp
 #   CHECKER_CONVENTIONS        one executable each: convention/<name>.cpp (read from convention/)
 #   CHECKER_EXECUTABLE_<name>  the executable's file name for each convention (from its header)
@@ -41,8 +43,21 @@ set(CHECKER_REPORT_SOURCES
   jury/json_report.cpp
   jury/expectation.cpp
   jury/safe_file.cpp
-  jury/answer_file.cpp
   jury/zip_set.cpp
+)
+set(CHECKER_ANSWER_VALIDATOR_SOURCES
+  jury/quoting.cpp
+  jury/answer_lint.cpp
+  jury/answer_validator.cpp
+)
+set(CHECKER_ANSWER_VALIDATOR_PORTABLE_SOURCES
+  framework/short_string.cpp
+  platform/code_page.cpp
+  platform/hidden_characters.cpp
+  framework/reason.cpp
+  framework/decimal.cpp
+  platform/extended_x87.cpp
+  check/number_parser.cpp
 )
 set(CHECKER_SYSTEM_SOURCES
   platform/console

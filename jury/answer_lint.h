@@ -1,29 +1,87 @@
-// The answer files checked before the contest: the faults that make the check misjudge every
-// output of a test (a first line that is no number and so reads as 0, the phrase mis-encoded or
-// with other bytes around it, a line too long, a number past the 80-bit range, a second line
-// that is never read, the same answer in every test), and the note of an answer given to fewer
-// digits than the tolerance needs. Neither changes a verdict.
+// The answer files checked before the contest, each finding named in the jury's words with a
+// severity by its effect: a FAULT when the check will misjudge the outputs of the test (the answer
+// reads as something other than the jury meant, or the check fails on it), a warning when nothing
+// is misjudged but the file is likely not what was meant (a second line, which is never read; the
+// same value in every test), and a note on an answer given to fewer digits than the tolerance
+// needs, which may well be exact. The answer is read as the check reads it: its first line up to
+// a line end or a byte 26, through the checker's number parser. The file is taken in pieces, so
+// that its size costs no memory.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/extended.h"
+
 namespace checker::jury {
 
+enum class Severity : std::uint8_t { Fault, Warning, Note };
+
+// "FAULT", "warning" or "note".
+const char* SeverityName(Severity severity);
+
 struct AnswerNote {
-  bool fault = false;  // a fault; otherwise a note, which may well be nothing wrong
+  bool fault = false;  // the severity is Fault
   std::string text;    // in the jury's words
+  Severity severity = Severity::Note;
+  // What kind of finding it is, stable across versions, for scripts: "byte-26", "lone-point",
+  // "too-large", "unicode-minus" and so on (the README's table lists them).
+  const char* code = "";
+  // For a note: the words shared by every answer with a note of its kind, by which the notes are
+  // grouped into one line ("3 answers" and these words: "with a unit of 0.01 in its last place
+  // ...").
+  std::string kind;
 };
 
-// The notes on one answer file of bytes `bytes` as stored (those after a byte 26 are never read).
+// What the check reads the answer as: the phrase, or a number (a line that is none reads as 0).
+struct AnswerReading {
+  bool phrase = false;
+  Extended value;
+};
+
+// One answer file's bytes taken in order, then its findings.
+class AnswerScan {
+ public:
+  // The next bytes of the file.
+  void Add(std::string_view bytes);
+  // The findings, in the order the jury reads them; once all the bytes are in.
+  std::vector<AnswerNote> Finish() const;
+  // What the check reads; valid once all the bytes are in.
+  AnswerReading Reading() const;
+
+ private:
+  // Where the scan stands: in the first line, after a byte 26 in it (the rest of that line is
+  // kept to be shown), in the lines after it, or done (a byte 26 ends the file for the check).
+  enum class Place : std::uint8_t { FirstLine, AfterCut, Rest, Done };
+  static constexpr std::size_t kKept = 300;  // bytes kept of the first line: past 255 it fails
+  static constexpr std::size_t kShown = 64;  // bytes kept of a line only shown
+  static constexpr std::size_t kHead = 512;  // the file's first bytes, to tell UTF-16
+
+  void AddByte(char c);
+
+  Place place_ = Place::FirstLine;
+  std::uint64_t size_ = 0;  // bytes seen
+  std::string head_;
+  std::string first_;  // the first line as read, up to kKept bytes
+  std::size_t firstLength_ = 0;
+  bool cut_ = false;      // a byte 26 ended the first line
+  std::string afterCut_;  // what stands after it on that line, up to kShown bytes
+  bool afterCutShown_ = false;
+  std::uint64_t line_ = 1;  // the line the scan is in
+  bool lastCarriageReturn_ = false;
+  bool moreFound_ = false;  // a later line holds more than blanks: its number and bytes
+  std::uint64_t moreLine_ = 0;
+  std::string more_;
+};
+
+// The findings on an answer file of bytes `bytes`, all given at once.
 std::vector<AnswerNote> CheckAnswerFile(std::string_view bytes);
 
-// The first line of an answer file as the check reads it: up to its line end or a byte 26.
-std::string_view FirstLine(std::string_view bytes);
-
-// The fault of a set of `count` tests whose answers all have the first line `line`, from three
-// tests on.
-std::string SameAnswerFault(std::string_view line, std::size_t count);
+// The warning of a set of `count` tests whose answers all read as `reading`, from three tests
+// on.
+AnswerNote SameAnswerWarning(const AnswerReading& reading, std::size_t count);
 
 }  // namespace checker::jury

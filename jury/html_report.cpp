@@ -1,9 +1,12 @@
-// The HTML written as text, every outside string escaped.
+// The HTML written as text, every outside string quoted by the one rule and then escaped. The
+// points of a plot are drawn as one path per kind, so that a page of 10 000 tests stays small and
+// a browser draws it at once; the tests behind the marks are in the table below it.
 #include "jury/html_report.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <string_view>
 
@@ -15,26 +18,51 @@ namespace {
 
 constexpr double kToleranceLog = -3;  // log10 of 0.001
 constexpr int kWidth = 900;
-constexpr int kHeight = 320;
+constexpr int kHeight = 340;
 constexpr int kLeft = 60;
 constexpr int kRight = 20;
-constexpr int kTop = 20;
-constexpr int kBottom = 40;
+constexpr int kTop = 40;  // above: the strip of the tests with no difference, and of infinite ones
+constexpr int kBottom = 56;
+constexpr std::size_t kTableRows = 1000;  // rows of a folder's table: its problems, first ones
 
 constexpr const char* kStyle =
     "body{font-family:sans-serif;margin:2em;color:#222}"
-    "table{border-collapse:collapse;font-size:90%}"
-    "td,th{border:1px solid #ccc;padding:2px 6px;text-align:left}"
-    "td.n{font-family:monospace}"
+    "table{border-collapse:collapse;font-size:80%}"
+    "td,th{border:1px solid #ccc;padding:2px 6px;text-align:left;white-space:nowrap}"
+    "td.n{font-family:monospace}td.why{white-space:normal;min-width:20em}"
     ".accepted{color:#1a7f37}.wrong-answer{color:#c62828}"
     ".presentation-error{color:#b26a00}.failure{color:#8e24aa}"
-    ".fault{color:#c62828}.note{color:#00695c}.boundary{background:#fff3c4}"
+    ".fault{color:#c62828}.warning{color:#b26a00}.note{color:#00695c}"
+    "tr.boundary{background:#fff3c4}"
     "svg text{font-size:11px}";
 
-// The tick of a test with no difference to plot, from the plot's top.
-constexpr std::string_view kTopText = "20";
-constexpr std::string_view kTickText = "28";
-static_assert(kTop == 20);
+// The marks, each drawn by one path: its class, colour and what it means in the legend.
+struct Mark {
+  const char* name;
+  const char* colour;
+  const char* meaning;
+};
+enum MarkKind {
+  kAccepted,
+  kBoundary,
+  kWrong,
+  kPresentation,
+  kFailure,
+  kUncompared,
+  kInfinite,
+  kMarks
+};
+constexpr Mark kMarkTable[kMarks] = {
+    {"accepted", "#1a7f37", "accepted"},
+    {"boundary", "#b26a00",
+     "boundary case, the margin within 1% of the tolerance: a mark under the plot"},
+    {"wrong-answer", "#c62828", "wrong answer"},
+    {"presentation-error", "#b26a00", "presentation error (more output after the answer)"},
+    {"failure", "#8e24aa", "failure of the check"},
+    {"uncompared", "#555",
+     "no difference (the phrase, a missing output): a tick at the top, coloured by verdict"},
+    {"infinite", "#c62828", "an infinite difference: above the axis"},
+};
 
 // Appends the parts in one go.
 void Append(std::string* to, std::initializer_list<std::string_view> parts) {
@@ -65,132 +93,290 @@ const char* OutcomeClass(Outcome outcome) {
   return "failure";
 }
 
-// The plot's vertical range in decades: from a floor below every positive difference (and at
-// most 1e-6) to a top above the tolerance and every difference shown (at most 1e+3; larger ones
-// are drawn at the top).
-void Decades(const OutputSet& set, int* floor, int* top) {
-  *floor = -6;
-  *top = -1;
-  for (const PairResult& row : set.rows) {
-    if (!row.compared || !(row.differenceValue > 0)) continue;
-    const double decade = std::log10(row.differenceValue);
-    if (std::isfinite(decade)) {
-      *floor = std::min(*floor, static_cast<int>(std::floor(decade)) - 1);
-      *top = std::max(*top, static_cast<int>(std::ceil(decade)));
-    } else {
-      *top = 3;
-    }
-  }
-  *floor = std::max(*floor, -30);
-  *top = std::min(*top, 3);
+// The decade of an exact decimal (the report's text of a difference): log10 of it, -infinity for
+// 0, +infinity for an infinite one. The mantissa and the exponent are taken apart, so that values
+// past a double's range keep their place.
+double DecadeOf(const std::string& text) {
+  if (text.find("inf") != std::string::npos) return HUGE_VAL;
+  const std::size_t e = text.find_first_of("eE");
+  const double mantissa = std::strtod(text.substr(0, e).c_str(), nullptr);
+  const long exponent = e == std::string::npos ? 0 : std::strtol(text.c_str() + e + 1, nullptr, 10);
+  if (!(mantissa > 0)) return -HUGE_VAL;
+  return std::log10(mantissa) + static_cast<double>(exponent);
+}
+
+// The test's group: its name's folders ("secret/g1"), or "" at the top.
+std::string_view GroupOf(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string::npos ? std::string_view() : std::string_view(name).substr(0, slash);
+}
+
+std::string Legend() {
+  std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"legend\" width=\"900\" height=\"100\" "
+      "viewBox=\"0 0 900 100\" role=\"img\"><title>legend</title>";
+  auto item = [&](int column, int row, const std::string& drawing, const char* text) {
+    const int x = 10 + column * 450;
+    const int y = 14 + row * 18;
+    Append(&svg, {"<g transform=\"translate(", std::to_string(x), " ", std::to_string(y), ")\">",
+                  drawing, "<text x=\"24\" y=\"4\">", text, "</text></g>"});
+  };
+  auto path = [](MarkKind kind, const char* d, const char* extra) {
+    return std::string("<path d=\"") + d + "\" stroke=\"" + kMarkTable[kind].colour + "\" " +
+           extra + "/>";
+  };
+  item(0, 0, path(kAccepted, "M8 0h0", "stroke-width=\"5\" stroke-linecap=\"round\""),
+       kMarkTable[kAccepted].meaning);
+  item(0, 1, path(kWrong, "M5 -3l6 6m0 -6l-6 6", "stroke-width=\"2\""), kMarkTable[kWrong].meaning);
+  item(0, 2, path(kPresentation, "M5 -3l6 6m0 -6l-6 6", "stroke-width=\"2\""),
+       kMarkTable[kPresentation].meaning);
+  item(0, 3, path(kFailure, "M8 -4l4 4l-4 4l-4 -4z", "fill=\"none\" stroke-width=\"2\""),
+       kMarkTable[kFailure].meaning);
+  item(0, 4, path(kBoundary, "M8 -4v8", "stroke-width=\"1.5\""), kMarkTable[kBoundary].meaning);
+  item(1, 0, path(kUncompared, "M8 -4v8", "stroke-width=\"2\""), kMarkTable[kUncompared].meaning);
+  item(1, 1, path(kInfinite, "M4 4l4 -8l4 8z", "fill=\"none\""), kMarkTable[kInfinite].meaning);
+  item(1, 2, "<path d=\"M0 0h16\" stroke=\"#c62828\" stroke-dasharray=\"6 3\"/>",
+       "the tolerance 0.001: below it accepted, above it rejected");
+  item(1, 3, "<path d=\"M0 0h16\" stroke=\"#999\"/>",
+       "the floor, tick 0: a difference of 0, each other one above it");
+  item(1, 4, "<path d=\"M8 -6v12\" stroke=\"#bbb\"/>", "where a group of tests begins (x-axis)");
+  return svg + "</svg>";
 }
 
 std::string Plot(const Report& report, const OutputSet& set) {
-  int floor = 0;
-  int top = 0;
-  Decades(set, &floor, &top);
+  // The decades from a floor below every positive difference to a top above every finite one.
+  double least = HUGE_VAL;
+  double most = -HUGE_VAL;
+  std::vector<double> decades(set.rows.size(), -HUGE_VAL);
+  for (std::size_t i = 0; i < set.rows.size(); ++i) {
+    const PairResult& row = set.rows[i];
+    if (!row.compared) continue;
+    decades[i] = DecadeOf(row.difference);
+    if (std::isfinite(decades[i])) {
+      least = std::min(least, decades[i]);
+      most = std::max(most, decades[i]);
+    }
+  }
+  int floor = -6;
+  int top = -1;
+  if (std::isfinite(least)) {
+    floor = std::min(floor, static_cast<int>(std::floor(least)) - 1);
+    top = std::max(top, static_cast<int>(std::floor(most)) + 1);  // room above the largest
+  }
   const double plotHeight = kHeight - kTop - kBottom;
   const double plotWidth = kWidth - kLeft - kRight;
-  auto y = [&](double decade) {
-    decade = std::clamp(decade, static_cast<double>(floor), static_cast<double>(top));
-    return kTop + plotHeight * (top - decade) / (top - floor);
-  };
+  auto y = [&](double decade) { return kTop + plotHeight * (top - decade) / (top - floor); };
   const std::size_t n = std::max<std::size_t>(set.rows.size(), 1);
   auto x = [&](std::size_t i) {
     return kLeft + plotWidth * (static_cast<double>(i) + 0.5) / static_cast<double>(n);
   };
 
-  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(kWidth) +
-                    "\" height=\"" + std::to_string(kHeight) + "\" viewBox=\"0 0 " +
-                    std::to_string(kWidth) + " " + std::to_string(kHeight) +
+  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"plot\" width=\"" +
+                    std::to_string(kWidth) + "\" height=\"" + std::to_string(kHeight) +
+                    "\" viewBox=\"0 0 " + std::to_string(kWidth) + " " + std::to_string(kHeight) +
                     "\" role=\"img\"><title>difference per test against the tolerance 0.001, "
                     "log scale</title>";
-  svg += "<rect x=\"" + std::to_string(kLeft) + "\" y=\"" + std::to_string(kTop) + "\" width=\"" +
+  const std::string left = std::to_string(kLeft);
+  const std::string right = std::to_string(kWidth - kRight);
+  svg += "<rect x=\"" + left + "\" y=\"" + std::to_string(kTop) + "\" width=\"" +
          Number(plotWidth) + "\" height=\"" + Number(plotHeight) +
          "\" fill=\"#fafafa\" stroke=\"#999\"/>";
-  const int step = std::max(1, (top - floor) / 10);
-  const std::string left = std::to_string(kLeft);
+  svg += "<text x=\"" + std::to_string(kLeft - 6) + "\" y=\"" + std::to_string(kTop - 26) +
+         "\" text-anchor=\"end\" dominant-baseline=\"middle\">none</text>";
+  const int step = std::max(1, (top - floor + 9) / 10);
   const std::string left4 = std::to_string(kLeft - 4);
   const std::string left6 = std::to_string(kLeft - 6);
   for (int decade = floor; decade <= top; decade += step) {
     const std::string at = Number(y(decade));
     const std::string label = decade == floor ? "0" : "1e" + std::to_string(decade);
-    Append(&svg, {"<line x1=\"", left4, "\" x2=\"", left, "\" y1=\"", at, "\" y2=\"", at,
-                  "\" stroke=\"#999\"/><text x=\"", left6, "\" y=\"", at,
+    Append(&svg, {"<line class=\"tick\" x1=\"", left4, "\" x2=\"", left, "\" y1=\"", at, "\" y2=\"",
+                  at, "\" stroke=\"#999\"/><text x=\"", left6, "\" y=\"", at,
                   "\" text-anchor=\"end\" dominant-baseline=\"middle\">", label, "</text>"});
   }
-  const std::string tolerance = Number(y(kToleranceLog));
-  svg += "<line class=\"tolerance\" x1=\"" + std::to_string(kLeft) + "\" x2=\"" +
-         std::to_string(kWidth - kRight) + "\" y1=\"" + tolerance + "\" y2=\"" + tolerance +
-         "\" stroke=\"#c62828\" stroke-dasharray=\"6 3\"><title>tolerance 0.001</title></line>";
-  svg += "<text x=\"" + std::to_string(kWidth - kRight - 4) + "\" y=\"" +
-         Number(y(kToleranceLog) - 4) +
-         "\" text-anchor=\"end\" fill=\"#c62828\">tolerance 0.001</text>";
-  svg += "<text x=\"" + Number(kLeft + plotWidth / 2) + "\" y=\"" + std::to_string(kHeight - 8) +
-         "\" text-anchor=\"middle\">test (" + std::to_string(set.rows.size()) +
-         "); the floor stands for a difference of 0 or below it</text>";
+
+  // The groups along the x-axis: a line where each begins, its name under it where it fits.
+  std::size_t start = 0;
+  std::size_t groups = 0;
+  for (std::size_t i = 1; i <= set.rows.size(); ++i) {
+    const std::string_view group = GroupOf(report.set.tests[start].name);
+    if (i < set.rows.size() && GroupOf(report.set.tests[i].name) == group) continue;
+    ++groups;
+    const double from = kLeft + plotWidth * static_cast<double>(start) / static_cast<double>(n);
+    const double to = kLeft + plotWidth * static_cast<double>(i) / static_cast<double>(n);
+    if (start > 0) {
+      Append(&svg, {"<line class=\"group\" x1=\"", Number(from), "\" x2=\"", Number(from),
+                    "\" y1=\"", std::to_string(kTop), "\" y2=\"", Number(kHeight - kBottom + 12),
+                    "\" stroke=\"#bbb\"/>"});
+    }
+    const std::string name = Escaped(Shown(std::string(group.empty() ? "(top)" : group)));
+    const bool alone = start == 0 && i == set.rows.size() && group.empty();
+    if (!alone && static_cast<double>(name.size()) * 6.5 < to - from) {
+      Append(&svg, {"<text class=\"group\" x=\"", Number((from + to) / 2), "\" y=\"",
+                    Number(kHeight - kBottom + 22), "\" text-anchor=\"middle\">", name, "</text>"});
+    }
+    start = i;
+  }
+  svg += "<text x=\"" + Number(kLeft + plotWidth / 2) + "\" y=\"" + std::to_string(kHeight - 10) +
+         "\" text-anchor=\"middle\">" + std::to_string(set.rows.size()) + " tests in " +
+         std::to_string(groups) + (groups == 1 ? " group" : " groups") +
+         "; the floor stands for a difference of 0</text>";
+
+  // The marks, one path of each kind.
+  std::string paths[kMarks];
+  std::size_t counts[kMarks] = {};
+  std::string ticks[4];  // the rows with no difference, by outcome
+  const std::string rug = std::to_string(kHeight - kBottom + 2);  // the boundary cases' strip
+  std::size_t tickCounts[4] = {};
   for (std::size_t i = 0; i < set.rows.size(); ++i) {
     const PairResult& row = set.rows[i];
-    const std::string name = Escaped(Shown(report.set.tests[i].name));
     const std::string cx = Number(x(i));
-    const bool rejected = row.outcome != Outcome::Accepted;
-    const char* colour = rejected ? "#c62828" : "#1a7f37";
     if (!row.compared) {
-      // No difference to plot (the phrase, a missing or unreadable output): a tick at the top.
-      Append(&svg, {"<line class=\"point uncompared ", OutcomeClass(row.outcome), "\" data-test=\"",
-                    name, "\" x1=\"", cx, "\" x2=\"", cx, "\" y1=\"", kTopText, "\" y2=\"",
-                    kTickText, "\" stroke=\"", colour, "\"><title>", name, ": ",
-                    OutcomeName(row.outcome), "</title></line>"});
+      const auto outcome = static_cast<std::size_t>(row.outcome);
+      Append(&ticks[outcome], {"M", cx, " ", std::to_string(kTop - 30), "v8"});
+      ++tickCounts[outcome];
       continue;
     }
-    const double decade = row.differenceValue > 0 ? std::log10(row.differenceValue) : floor;
-    const double cyValue = y(std::isfinite(decade) ? decade : top);
-    const std::string cy = Number(cyValue);
-    Append(&svg,
-           {"<g class=\"point ", OutcomeClass(row.outcome), row.boundary ? " boundary" : "",
-            "\" data-test=\"", name, "\" data-difference=\"", row.difference, "\" data-margin=\"",
-            row.margin, "\"><title>", name, ": ", OutcomeName(row.outcome), ", difference ",
-            row.difference, ", margin ", row.margin, "</title>"});
-    if (rejected) {
-      Append(&svg, {"<path d=\"M", Number(x(i) - 4), " ", Number(cyValue - 4),
-                    "l8 8m0 -8l-8 8\" stroke=\"", colour, "\" stroke-width=\"2\"/>"});
-    } else {
-      Append(&svg, {"<circle cx=\"", cx, "\" cy=\"", cy, "\" r=\"3\" fill=\"", colour, "\"/>"});
+    const double decade = decades[i];
+    if (decade == HUGE_VAL) {
+      Append(&paths[kInfinite],
+             {"M", Number(x(i) - 4), " ", std::to_string(kTop - 6), "l4 -8l4 8z"});
+      ++counts[kInfinite];
+      continue;
+    }
+    const double cy = y(std::isfinite(decade) ? decade : floor);
+    const std::string at = Number(cy);
+    switch (row.outcome) {
+      case Outcome::Accepted:
+        Append(&paths[kAccepted], {"M", cx, " ", at, "h0"});
+        ++counts[kAccepted];
+        break;
+      case Outcome::WrongAnswer:
+      case Outcome::PresentationError: {
+        const MarkKind kind = row.outcome == Outcome::WrongAnswer ? kWrong : kPresentation;
+        Append(&paths[kind], {"M", Number(x(i) - 3), " ", Number(cy - 3), "l6 6m0 -6l-6 6"});
+        ++counts[kind];
+        break;
+      }
+      case Outcome::Failure:
+        Append(&paths[kFailure], {"M", cx, " ", Number(cy - 4), "l4 4l-4 4l-4 -4z"});
+        ++counts[kFailure];
+        break;
     }
     if (row.boundary) {
-      Append(&svg, {"<circle cx=\"", cx, "\" cy=\"", cy,
-                    "\" r=\"7\" fill=\"none\" stroke=\"#b26a00\" stroke-width=\"2\"/>"});
+      Append(&paths[kBoundary], {"M", cx, " ", rug, "v7"});
+      ++counts[kBoundary];
     }
-    svg += "</g>";
   }
+  // The points, then the tolerance line over them all; the boundary cases on a strip of their own
+  // under the plot, where a thousand of them hide nothing.
+  constexpr MarkKind kOrder[] = {kBoundary, kAccepted, kWrong, kPresentation, kFailure, kInfinite};
+  for (const MarkKind kind : kOrder) {
+    if (counts[kind] == 0) continue;
+    const Mark& mark = kMarkTable[kind];
+    const char* style = "";
+    switch (kind) {
+      case kAccepted:
+        style = "stroke-width=\"4\" stroke-linecap=\"round\"";
+        break;
+      case kBoundary:
+        style = "stroke-width=\"1\"";
+        break;
+      case kFailure:
+      case kInfinite:
+        style = "fill=\"none\" stroke-width=\"1.5\"";
+        break;
+      default:
+        style = "stroke-width=\"1.5\"";
+    }
+    if (kind == kInfinite) {
+      Append(&svg, {"<text x=\"", left6, "\" y=\"", std::to_string(kTop - 10),
+                    "\" text-anchor=\"end\" dominant-baseline=\"middle\">inf</text>"});
+    }
+    Append(&svg,
+           {"<path class=\"points ", mark.name, "\" data-count=\"", std::to_string(counts[kind]),
+            "\" stroke=\"", mark.colour, "\" ", style, " d=\"", paths[kind], "\"><title>",
+            std::to_string(counts[kind]), " ", mark.meaning, "</title></path>"});
+  }
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (tickCounts[k] == 0) continue;
+    const auto outcome = static_cast<Outcome>(k);
+    const MarkKind kind = k == 0 ? kAccepted : k == 1 ? kWrong : k == 2 ? kPresentation : kFailure;
+    Append(&svg,
+           {"<path class=\"points uncompared ", OutcomeClass(outcome), "\" data-count=\"",
+            std::to_string(tickCounts[k]), "\" stroke=\"", kMarkTable[kind].colour,
+            "\" stroke-width=\"1.5\" d=\"", ticks[k], "\"><title>", std::to_string(tickCounts[k]),
+            " ", OutcomeName(outcome), ", no difference</title></path>"});
+  }
+  const std::string tolerance = Number(y(kToleranceLog));
+  Append(&svg, {"<line x1=\"", left, "\" x2=\"", right, "\" y1=\"", tolerance, "\" y2=\"",
+                tolerance, "\" stroke=\"#fff\" stroke-width=\"4\"/>"});
+  Append(&svg, {"<line class=\"tolerance\" x1=\"", left, "\" x2=\"", right, "\" y1=\"", tolerance,
+                "\" y2=\"", tolerance,
+                "\" stroke=\"#c62828\" stroke-width=\"1.5\" stroke-dasharray=\"6 3\">",
+                "<title>tolerance 0.001</title></line>"});
+  svg += "<text x=\"" + std::to_string(kWidth - kRight - 4) + "\" y=\"" +
+         Number(y(kToleranceLog) - 5) +
+         "\" text-anchor=\"end\" fill=\"#c62828\">tolerance 0.001</text>";
   svg += "</svg>";
   return svg;
 }
 
+bool IsProblem(const PairResult& row) {
+  return row.outcome != Outcome::Accepted || row.boundary;
+}
+
 std::string Table(const Report& report, const OutputSet& set) {
-  std::string html =
-      "<table><tr><th>test</th><th>verdict</th><th>expected</th><th>found</th>"
+  const auto problems =
+      static_cast<std::size_t>(std::count_if(set.rows.begin(), set.rows.end(), IsProblem));
+  if (problems == 0) return "<p>Every output accepted, none at the boundary.</p>";
+  std::string html = "<p>The rejected outputs and the boundary cases";
+  if (problems > kTableRows) {
+    html += ", the first " + std::to_string(kTableRows) + " of " + std::to_string(problems) +
+            " (--json lists every row)";
+  }
+  html +=
+      ":</p><table><tr><th>test</th><th>verdict</th><th>expected</th><th>found</th>"
       "<th>difference</th><th>margin</th><th>why</th></tr>";
-  for (std::size_t i = 0; i < set.rows.size(); ++i) {
+  std::size_t shown = 0;
+  for (std::size_t i = 0; i < set.rows.size() && shown < kTableRows; ++i) {
     const PairResult& row = set.rows[i];
-    html += row.boundary ? "<tr class=\"boundary\">" : "<tr>";
-    html += "<td>" + Escaped(Shown(report.set.tests[i].name)) + "</td><td class=\"" +
-            OutcomeClass(row.outcome) + "\">" + OutcomeName(row.outcome) + "</td>";
-    html += "<td class=\"n\">" + row.expected + "</td><td class=\"n\">" + row.found +
-            "</td><td class=\"n\">" + row.difference + "</td><td class=\"n\">" + row.margin +
-            (row.boundary ? " (boundary)" : "") + "</td><td>" + Escaped(RowReason(set, i)) +
-            "</td></tr>";
+    if (!IsProblem(row)) continue;
+    ++shown;
+    const std::string name = Escaped(Shown(report.set.tests[i].name));
+    html += "<tr data-test=\"" + name + (row.boundary ? "\" class=\"boundary\">" : "\">");
+    html += "<td>" + name + "</td><td class=\"" + OutcomeClass(row.outcome) + "\">" +
+            OutcomeName(row.outcome) + "</td>";
+    html +=
+        "<td class=\"n\">" + row.expected + "</td><td class=\"n\">" + row.found +
+        "</td><td class=\"n\">" + row.difference + "</td><td class=\"n\">" + row.margin +
+        (row.boundary ? " (boundary)" : "") + "</td><td class=\"why\">" +
+        // The numbers say why a compared row has its verdict; the reason says the rest.
+        (row.compared && row.outcome != Outcome::PresentationError ? ""
+                                                                   : Escaped(RowReason(set, i))) +
+        "</td></tr>";
   }
   return html + "</table>";
+}
+
+std::string Plural(std::size_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// One finding: its severity (the class), its code, where and what.
+std::string Item(const char* kind, const char* code, const std::string& where,
+                 const std::string& text) {
+  return std::string("<li class=\"") + kind + "\" data-code=\"" + code + "\">" + kind + " " +
+         Escaped(where) + ": " + Escaped(text) + "</li>";
 }
 
 // The files of the set that cannot be used.
 std::string SetFiles(const Report& report) {
   if (report.set.faults.empty()) return "";
-  std::string html = "<h2>Test set files</h2><ul class=\"set-files\">";
+  std::string html = "<h2>Test set files</h2><p>" +
+                     Plural(report.set.faults.size(), "fault", "faults") +
+                     "</p><ul class=\"set-files\">";
   for (const FileFault& fault : report.set.faults) {
-    html += "<li class=\"fault\">fault " + Escaped(Shown(fault.path)) + ": " + Escaped(fault.text) +
-            "</li>";
+    html += Item("fault", fault.code, Shown(fault.path), fault.text);
   }
   return html + "</ul>";
 }
@@ -234,25 +420,49 @@ std::string HtmlReport(const Report& report) {
   html += "<h1>" + title + "</h1><p>" + Escaped(report.set.layout) + ", " +
           std::to_string(report.set.tests.size()) + " tests</p>";
   html += SetFiles(report);
-  html += "<h2>Answer files</h2><p>" + std::to_string(report.faults) + " faults, " +
-          std::to_string(report.noteCount) + " notes</p><ul class=\"warnings\">";
+  html += "<h2>Answer files</h2><p>" + Plural(report.answerFaults, "fault", "faults") + ", " +
+          Plural(report.warningCount, "warning", "warnings") + ", " +
+          Plural(report.noteCount, "note", "notes") + "</p><ul class=\"warnings\">";
   for (std::size_t i = 0; i < report.set.tests.size(); ++i) {
     for (const AnswerNote& note : report.notes[i]) {
-      html += std::string("<li class=\"") + (note.fault ? "fault" : "note") + "\">" +
-              (note.fault ? "fault" : "note") + " " + Escaped(Shown(report.set.tests[i].name)) +
-              ": " + Escaped(note.text) + "</li>";
+      if (note.severity == Severity::Fault) {
+        html += Item("fault", note.code, Shown(report.set.tests[i].name), note.text);
+      }
     }
   }
-  for (const std::string& fault : report.setFaults) {
-    html += "<li class=\"fault\">fault, the set: " + Escaped(fault) + "</li>";
+  for (std::size_t i = 0; i < report.set.tests.size(); ++i) {
+    for (const AnswerNote& note : report.notes[i]) {
+      if (note.severity == Severity::Warning) {
+        html += Item("warning", note.code, Shown(report.set.tests[i].name), note.text);
+      }
+    }
+  }
+  for (const AnswerNote& note : report.setWarnings) {
+    html += Item("warning", note.code, "the set", note.text);
   }
   html += "</ul>";
+  if (!report.outputs.empty()) html += "<h2>Legend</h2>" + Legend();
   for (const OutputSet& set : report.outputs) {
     html += "<h2>Outputs " + Escaped(Shown(set.folder)) + "</h2><p>" +
             Escaped(SummaryText(report, set)) + "</p>" + ExpectationLine(set) + Plot(report, set) +
             Table(report, set);
   }
   html += ValidatorCases(report);
+  if (!report.noteGroups.empty()) {
+    html += "<h2>Notes</h2><ul class=\"notes\">";
+    for (const NoteGroup& group : report.noteGroups) {
+      std::string names;
+      for (std::size_t k = 0; k < group.tests.size(); ++k) {
+        if (k > 0) names += ", ";
+        names += Shown(report.set.tests[group.tests[k]].name);
+      }
+      const std::string count =
+          std::to_string(group.tests.size()) + (group.tests.size() == 1 ? " answer " : " answers ");
+      html += "<li class=\"note\" data-code=\"" + std::string(group.code) + "\">note " +
+              Escaped(count + group.kind) + ": " + Escaped(names) + "</li>";
+    }
+    html += "</ul>";
+  }
   return html + "</body></html>\n";
 }
 

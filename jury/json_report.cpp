@@ -1,4 +1,6 @@
-// JSON written as text; the exact decimals as strings, so no digit is lost to a double.
+// JSON written as text; the exact decimals as strings, so no digit is lost to a double. A path is
+// given as its bytes, which a script can open: the string itself where they are UTF-8, and
+// besides a shown form, KEY_base64 with the bytes where they are not.
 #include "jury/json_report.h"
 
 #include "jury/quoting.h"
@@ -13,6 +15,20 @@ std::string Field(const char* key, const std::string& json) {
 
 std::string Name(const std::string& name) {
   return JsonString(Shown(name));
+}
+
+// "key":"path", and "key_base64":"..." after it when the path is no UTF-8.
+std::string PathField(const char* key, const std::string& path) {
+  if (IsUtf8(path)) return Field(key, JsonString(path));
+  return Field(key, Name(path)) + "," +
+         Field((std::string(key) + "_base64").c_str(), "\"" + Base64(path) + "\"");
+}
+
+std::string Finding(const AnswerNote& note) {
+  std::string severity = SeverityName(note.severity);
+  if (note.severity == Severity::Fault) severity = "fault";
+  return "{" + Field("kind", JsonString(severity)) + "," + Field("code", JsonString(note.code)) +
+         "," + Field("text", JsonString(note.text)) + "}";
 }
 
 std::string Row(const Report& report, const PairResult& row, std::size_t i) {
@@ -31,14 +47,14 @@ std::string Row(const Report& report, const PairResult& row, std::size_t i) {
   return json + "}";
 }
 
-// The files of the set that cannot be used.
-std::string SetFileFaults(const Report& report) {
+// The files of the set that cannot be used, each a fault with its code.
+std::string SetFaults(const Report& report) {
   std::string json = "[";
   for (std::size_t k = 0; k < report.set.faults.size(); ++k) {
     const FileFault& fault = report.set.faults[k];
     if (k > 0) json += ",";
-    json +=
-        "{" + Field("path", Name(fault.path)) + "," + Field("text", JsonString(fault.text)) + "}";
+    json += "{" + Field("kind", JsonString("fault")) + "," + Field("code", JsonString(fault.code)) +
+            "," + PathField("path", fault.path) + "," + Field("text", JsonString(fault.text)) + "}";
   }
   return json + "]";
 }
@@ -76,34 +92,44 @@ std::string ValidatorCases(const Report& report) {
 }  // namespace
 
 std::string JsonReport(const Report& report) {
-  std::string json = "{" + Field("directory", Name(report.directory)) + "," +
+  std::string json = "{" + PathField("directory", report.directory) + "," +
                      Field("layout", JsonString(report.set.layout)) + "," +
                      Field("faults", std::to_string(report.faults)) + "," +
+                     Field("warnings", std::to_string(report.warningCount)) + "," +
                      Field("notes", std::to_string(report.noteCount)) + ",\"tests\":[";
   for (std::size_t i = 0; i < report.set.tests.size(); ++i) {
     const TestCase& test = report.set.tests[i];
     if (i > 0) json += ",";
-    json += "{" + Field("name", Name(test.name)) + "," +
-            Field("input", Name(test.input.generic_string())) + "," +
-            Field("answer", Name(test.answer.generic_string())) + ",\"warnings\":[";
+    json += "{" + Field("name", Name(test.name)) + "," + PathField("input", test.input.string()) +
+            "," + PathField("answer", test.answer.string()) + ",\"warnings\":[";
     for (std::size_t k = 0; k < report.notes[i].size(); ++k) {
-      const AnswerNote& note = report.notes[i][k];
       if (k > 0) json += ",";
-      json += "{" + Field("kind", JsonString(note.fault ? "fault" : "note")) + "," +
-              Field("text", JsonString(note.text)) + "}";
+      json += Finding(report.notes[i][k]);
     }
     json += "]}";
   }
-  json += "],\"set_faults\":[";
-  for (std::size_t k = 0; k < report.setFaults.size(); ++k) {
+  json += "]," + Field("set_faults", SetFaults(report)) + ",\"set_warnings\":[";
+  for (std::size_t k = 0; k < report.setWarnings.size(); ++k) {
     if (k > 0) json += ",";
-    json += JsonString(report.setFaults[k]);
+    json += Finding(report.setWarnings[k]);
+  }
+  json += "],\"note_groups\":[";
+  for (std::size_t k = 0; k < report.noteGroups.size(); ++k) {
+    const NoteGroup& group = report.noteGroups[k];
+    if (k > 0) json += ",";
+    json += "{" + Field("code", JsonString(group.code)) + "," +
+            Field("text", JsonString(group.kind)) + ",\"tests\":[";
+    for (std::size_t t = 0; t < group.tests.size(); ++t) {
+      if (t > 0) json += ",";
+      json += Name(report.set.tests[group.tests[t]].name);
+    }
+    json += "]}";
   }
   json += "],\"outputs\":[";
   for (std::size_t s = 0; s < report.outputs.size(); ++s) {
     const OutputSet& set = report.outputs[s];
     if (s > 0) json += ",";
-    json += "{" + Field("folder", Name(set.folder)) + ",\"counts\":{";
+    json += "{" + PathField("folder", set.folder) + ",\"counts\":{";
     for (int k = 0; k < 4; ++k) {
       if (k > 0) json += ",";
       json += Field(OutcomeName(static_cast<Outcome>(k)), std::to_string(set.counts[k]));
@@ -126,8 +152,7 @@ std::string JsonReport(const Report& report) {
     }
     json += "]," + Field("expectation", Expectation(report, set)) + "}";
   }
-  return json + "]," + Field("set_file_faults", SetFileFaults(report)) + "," +
-         Field("validator_cases", ValidatorCases(report)) + "," +
+  return json + "]," + Field("validator_cases", ValidatorCases(report)) + "," +
          Field("breaks", std::to_string(report.breaks)) + "}\n";
 }
 

@@ -15,10 +15,10 @@
 #include <thread>
 #include <vector>
 
-#include "jury/answer_file.h"
 #include "jury/expectation.h"
 #include "jury/html_report.h"
 #include "jury/json_report.h"
+#include "jury/quoting.h"
 #include "jury/safe_file.h"
 #include "jury/terminal_report.h"
 #include "jury/zip_set.h"
@@ -32,7 +32,7 @@ namespace {
 using namespace checker::jury;
 
 constexpr const char* kUsage =
-    "usage: checker-report [--html FILE] [--json] [--color=auto|always|never] [--jobs N]\n"
+    "usage: checker-report [--html FILE] [--json] [--all] [--color=auto|always|never] [--jobs N]\n"
     "                      [--expect VERDICT=FOLDER]... DIR [OUTPUTS...]\n";
 
 constexpr const char* kHelp =
@@ -44,6 +44,9 @@ constexpr const char* kHelp =
     "(or inside one) must have the verdicts its name says.\n"
     "  --html FILE     also write a self-contained HTML report with a plot per output folder\n"
     "  --json          print the report as JSON instead of the table\n"
+    "  --all           show every row of the table, every test of a note and every validator\n"
+    "                  case, not only the rejected and boundary rows, the first tests and the\n"
+    "                  broken cases\n"
     "  --color WHEN    colour the table: auto (on a terminal, unless NO_COLOR is set), always,\n"
     "                  never\n"
     "  --jobs N        judge with N threads (default: one per processor, at most 8)\n"
@@ -62,6 +65,7 @@ struct Options {
   std::vector<OutputSet::Expectation> expectations;  // per output folder, from --expect
   const char* html = nullptr;
   bool json = false;
+  bool all = false;   // every row on the terminal
   int colour = -1;    // -1 auto, 0 never, 1 always
   unsigned jobs = 0;  // 0: one per processor, at most 8
 };
@@ -143,8 +147,10 @@ bool ReadOptions(int argc, char** argv, Options* options, bool* done) {
         return true;
       } else if (name == "--json") {
         options->json = true;
+      } else if (name == "--all") {
+        options->all = true;
       } else {
-        std::fprintf(stderr, "checker-report: unknown option %s\n", argument);
+        std::fprintf(stderr, "checker-report: unknown option %s\n", Shown(argument).c_str());
         return false;
       }
     } else if (options->directory == nullptr) {
@@ -166,31 +172,42 @@ bool ColourWanted(int colour) {
          !(term != nullptr && std::strcmp(term, "dumb") == 0);
 }
 
+// Scans a file's bytes in pieces; false when it cannot be read.
+bool ScanFile(const std::filesystem::path& path, AnswerScan* scan) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  char buffer[8192];
+  std::size_t count = 0;
+  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) scan->Add({buffer, count});
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  return !failed;
+}
+
 void CheckAnswers(Report* report) {
   const std::vector<TestCase>& tests = report->set.tests;
   report->notes.resize(tests.size());
 
-  std::string first;
+  AnswerReading first;
   bool same = true;
   for (std::size_t i = 0; i < tests.size(); ++i) {
-    std::string bytes;
+    AnswerScan scan;
     if (tests[i].answerFault) {
       // The set's faults name the answer that is missing or no file.
-    } else if (!ReadAnswerExcerpt(tests[i].answer, &bytes)) {
-      report->notes[i].push_back({true, "the answer file cannot be read"});
+    } else if (!ScanFile(tests[i].answer, &scan)) {
+      report->notes[i].push_back(
+          {true, "the answer file cannot be read", Severity::Fault, "unreadable", {}});
     } else {
-      report->notes[i] = CheckAnswerFile(bytes);
+      report->notes[i] = scan.Finish();
     }
-    const std::string line(FirstLine(bytes));
-    if (i == 0) first = line;
-    same = same && line == first;
-    for (const AnswerNote& note : report->notes[i])
-      ++(note.fault ? report->faults : report->noteCount);
+    const AnswerReading reading = scan.Reading();
+    if (i == 0) first = reading;
+    same =
+        same && reading.phrase == first.phrase && (reading.phrase || reading.value == first.value);
   }
-  if (same && tests.size() >= 3) {
-    report->setFaults.push_back(SameAnswerFault(first, tests.size()));
-    ++report->faults;
-  }
+  if (same && tests.size() >= 3)
+    report->setWarnings.push_back(SameAnswerWarning(first, tests.size()));
+  GroupNotes(report);
 }
 
 // Shows how far the judging has come on standard error when it is a terminal and the set is
@@ -364,7 +381,7 @@ int main(int argc, char** argv) {
   if (options.html != nullptr) {
     if (const char* which = FolderOfTheSet(options, options.html)) {
       std::fprintf(stderr, "checker-report: --html %s is %s, not a file to write the report to\n",
-                   options.html, which);
+                   Shown(options.html).c_str(), which);
       return 2;
     }
   }
@@ -374,23 +391,25 @@ int main(int argc, char** argv) {
   if (IsZip(directory)) {
     std::string why;
     if (!zip.Unpack(directory, &why)) {
-      std::fprintf(stderr, "checker-report: %s: %s\n", options.directory, why.c_str());
+      std::fprintf(stderr, "checker-report: %s: %s\n", Shown(options.directory).c_str(),
+                   why.c_str());
       return 2;
     }
     directory = zip.Root();
   } else if (!std::filesystem::is_directory(directory, error)) {
-    std::fprintf(stderr, "checker-report: %s is no folder and no zip\n", options.directory);
+    std::fprintf(stderr, "checker-report: %s is no folder and no zip\n",
+                 Shown(options.directory).c_str());
     return 2;
   }
   for (std::size_t f = 0; f < options.outputs.size(); ++f) {
     const std::string& folder = options.outputs[f];
     if (!std::filesystem::is_directory(folder, error)) {
-      std::fprintf(stderr, "checker-report: %s is no folder\n", folder.c_str());
+      std::fprintf(stderr, "checker-report: %s is no folder\n", Shown(folder).c_str());
       return 2;
     }
     if (std::filesystem::equivalent(folder, directory, error)) {
       std::fprintf(stderr, "checker-report: %s is the test set's folder, not a folder of outputs\n",
-                   folder.c_str());
+                   Shown(folder).c_str());
       return 2;
     }
   }
@@ -403,7 +422,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "checker-report: no test in %s (no NAME.ans, NN.a, NNN.ans or output/NAME "
                  "file)\n",
-                 options.directory);
+                 Shown(options.directory).c_str());
     return 2;
   }
   // Folders of outputs that cannot be matched to the tests one to one stop the run.
@@ -424,20 +443,19 @@ int main(int argc, char** argv) {
     if (directory != options.directory) kept.AddTree(directory);
     for (const std::string& folder : options.outputs) kept.AddTree(folder);
     if (kept.Holds(options.html, false) || kept.Holds(options.html, true)) {
-      std::fprintf(stderr, "checker-report: the report is not written to %s: %s\n", options.html,
-                   kKeptFileReason);
+      std::fprintf(stderr, "checker-report: the report is not written to %s: %s\n",
+                   Shown(options.html).c_str(), kKeptFileReason);
       return 2;
     }
   }
-  report.faults += report.set.faults.size();
   CheckAnswers(&report);
   JudgeOutputs(options, std::move(folders), &report);
   JudgeValidatorCases(&report);
   if (options.html != nullptr) {
     std::string why;
     if (!WriteWhole(options.html, HtmlReport(report), kept, &why)) {
-      std::fprintf(stderr, "checker-report: the report is not written to %s: %s\n", options.html,
-                   why.c_str());
+      std::fprintf(stderr, "checker-report: the report is not written to %s: %s\n",
+                   Shown(options.html).c_str(), why.c_str());
       return 2;
     }
   }
@@ -445,7 +463,7 @@ int main(int argc, char** argv) {
     const std::string json = JsonReport(report);
     std::fwrite(json.data(), 1, json.size(), stdout);
   } else {
-    WriteTerminalReport(report, ColourWanted(options.colour), stdout);
+    WriteTerminalReport(report, ColourWanted(options.colour), options.all, stdout);
   }
   return report.faults > 0 || report.breaks > 0 ? 1 : 0;
 }

@@ -1,11 +1,37 @@
 // The summary of a judged set.
 #include "jury/report.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "jury/quoting.h"
 
 namespace checker::jury {
+
+void GroupNotes(Report* report) {
+  for (std::size_t i = 0; i < report->notes.size(); ++i) {
+    for (const AnswerNote& note : report->notes[i]) {
+      if (note.severity == Severity::Fault) {
+        ++report->answerFaults;
+        continue;
+      }
+      if (note.severity == Severity::Warning) {
+        ++report->warningCount;
+        continue;
+      }
+      ++report->noteCount;
+      auto group = std::find_if(report->noteGroups.begin(), report->noteGroups.end(),
+                                [&](const NoteGroup& g) { return g.kind == note.kind; });
+      if (group == report->noteGroups.end()) {
+        report->noteGroups.push_back({note.code, note.kind, {}});
+        group = report->noteGroups.end() - 1;
+      }
+      if (group->tests.empty() || group->tests.back() != i) group->tests.push_back(i);
+    }
+  }
+  report->warningCount += report->setWarnings.size();
+  report->faults = report->answerFaults + report->set.faults.size();
+}
 
 void Summarise(OutputSet* set) {
   set->worst = set->rows.size();

@@ -13,6 +13,13 @@
 
 namespace checker::jury {
 
+// One kind of note and every test that has it.
+struct NoteGroup {
+  const char* code = "";
+  std::string kind;
+  std::vector<std::size_t> tests;
+};
+
 struct OutputSet {
   std::string folder;            // as named on the command line
   std::vector<PairResult> rows;  // one per test, in the set's order
@@ -43,14 +50,23 @@ struct Report {
   std::string directory;
   TestSet set;
   std::vector<std::vector<AnswerNote>> notes;  // per test
-  std::vector<std::string> setFaults;          // faults of the whole set
-  std::size_t faults = 0;                      // of the answer files and the set
+  std::size_t answerFaults = 0;                // of the answer files
+  std::size_t faults = 0;                      // of the answer files and the set's files
   std::size_t noteCount = 0;
   std::vector<OutputSet> outputs;
   std::vector<ValidatorResult> validatorResults;  // one per case of set.validatorCases
   // Outputs folders that break their expectation, and validator cases that break theirs.
   std::size_t breaks = 0;
+  // Findings of the whole set that change no verdict (the same value in every test).
+  std::vector<AnswerNote> setWarnings;
+  std::size_t warningCount = 0;  // of the answer files and the set
+  // The notes grouped by kind, each with its tests (indices into set.tests), in test order.
+  std::vector<NoteGroup> noteGroups;
 };
+
+// Groups the answer notes by kind and counts the faults (the answer files' and the set's files'),
+// warnings and notes.
+void GroupNotes(Report* report);
 
 // Counts a judged set's verdicts and boundary cases and finds its worst margin.
 void Summarise(OutputSet* set);

@@ -1,5 +1,7 @@
-// The report as a table on a terminal: the answer files' faults and notes, then each output set's
-// summary and its tests, verdicts in colour when `colour` is set (a terminal), none otherwise.
+// The report on a terminal, problems first and a recap last: the answer files' faults and
+// warnings, each output set's rejected and boundary rows (every row when `all` is set), the notes
+// one line per kind, then the counts of each; verdicts in colour when `colour` is set (a
+// terminal), none otherwise. A table's row keeps within 100 columns.
 #pragma once
 
 #include <cstdio>
@@ -8,6 +10,6 @@
 
 namespace checker::jury {
 
-void WriteTerminalReport(const Report& report, bool colour, std::FILE* out);
+void WriteTerminalReport(const Report& report, bool colour, bool all, std::FILE* out);
 
 }  // namespace checker::jury

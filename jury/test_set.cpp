@@ -14,6 +14,8 @@
 #include <system_error>
 #include <utility>
 
+#include "jury/quoting.h"
+
 namespace checker::jury {
 
 namespace fs = std::filesystem;
@@ -61,7 +63,8 @@ void WalkFolder(const fs::path& folder, const std::string& prefix, Walk* walk) {
   DIR* stream = opendir(folder.c_str());
   if (stream == nullptr) {
     walk->faults.push_back({prefix.empty() ? "." : prefix.substr(0, prefix.size() - 1),
-                            std::string("the folder cannot be read: ") + std::strerror(errno)});
+                            std::string("the folder cannot be read: ") + std::strerror(errno),
+                            "unreadable-folder"});
     return;
   }
   // The names with the type the listing gives, so that a regular file costs no look of its own.
@@ -87,7 +90,7 @@ void WalkFolder(const fs::path& folder, const std::string& prefix, Walk* walk) {
     if (link && stat(path.c_str(), &status) != 0) {
       std::error_code linkError;
       const fs::path target = fs::read_symlink(path, linkError);
-      walk->listing[relative] = "a broken link (to " + target.string() + ")";
+      walk->listing[relative] = "a broken link (to " + Shown(target.string()) + ")";
       continue;
     }
     if (S_ISREG(status.st_mode)) {
@@ -100,17 +103,19 @@ void WalkFolder(const fs::path& folder, const std::string& prefix, Walk* walk) {
     const auto ancestor = std::find_if(walk->path.begin(), walk->path.end(),
                                        [&](const auto& entry) { return entry.first == identity; });
     if (ancestor != walk->path.end()) {
-      walk->faults.push_back(
-          {relative,
-           "a loop of links: it leads back to " +
-               (ancestor->second.empty() ? std::string("the set's folder") : ancestor->second) +
-               ", which is read once"});
+      walk->faults.push_back({relative,
+                              "a loop of links: it leads back to " +
+                                  (ancestor->second.empty() ? std::string("the set's folder")
+                                                            : Shown(ancestor->second)) +
+                                  ", which is read once",
+                              "link-loop"});
       continue;
     }
     const auto seen = walk->seen.find(identity);
     if (seen != walk->seen.end()) {
       walk->faults.push_back(
-          {relative, "the same folder as " + seen->second + ", whose tests are counted once"});
+          {relative, "the same folder as " + Shown(seen->second) + ", whose tests are counted once",
+           "same-folder"});
       continue;
     }
     walk->seen.emplace(identity, relative);
@@ -161,24 +166,27 @@ struct Part {
 void CheckPart(const Part& part, const std::string& role, const std::string& test,
                const std::string& other, TestSet* set, std::string* unjudged, bool* fault) {
   std::string why;
+  const char* code = "missing-file";
   if (part.kind == nullptr) {
-    why = "no such file: test " + test + " has its " + other + " but no " + role;
+    why = "no such file: test " + Shown(test) + " has its " + Shown(other) + " but no " + role;
   } else if (!part.kind->empty()) {
-    why = *part.kind + ", not a file: test " + test + " has no " + role + " to read";
+    why = *part.kind + ", not a file: test " + Shown(test) + " has no " + role + " to read";
+    code = "not-a-file";
     if (*part.kind != kDirectory && part.kind->rfind("a broken link", 0) != 0 &&
         unjudged->empty()) {
-      *unjudged = "not judged: its " + role + " " + part.relative + " is " + *part.kind;
+      *unjudged = "not judged: its " + role + " " + Shown(part.relative) + " is " + *part.kind;
     }
   } else if (std::string error; !Readable(part.path, &error)) {
-    why = "cannot be read (" + error + "): test " + test + " has no " + role + " to read";
+    why = "cannot be read (" + error + "): test " + Shown(test) + " has no " + role + " to read";
+    code = "unreadable-file";
     if (unjudged->empty()) {
-      *unjudged = "not judged: its " + role + " " + part.relative + " cannot be read";
+      *unjudged = "not judged: its " + role + " " + Shown(part.relative) + " cannot be read";
     }
   } else {
     return;
   }
   *fault = true;
-  set->faults.push_back({part.relative, why});
+  set->faults.push_back({part.relative, why, code});
 }
 
 bool IsValidatorCase(const std::string& relative) {
@@ -432,7 +440,7 @@ OutputMatch OutputFolder::Find(const TestCase& test) const {
   }
   for (const std::string& name : names) {
     if (!match.tried.empty()) match.tried += ", ";
-    match.tried += (folder_ / name).string();
+    match.tried += Shown((folder_ / name).string());
     const auto entry = entries_.find(name);
     if (entry != entries_.end()) match.tried += " (" + entry->second + ")";
   }
@@ -449,9 +457,9 @@ std::vector<std::string> OutputFolder::Errors(const std::vector<TestCase>& tests
       if (entry != entries_.end() && entry->second.empty()) present.push_back(name);
     }
     if (present.size() > 1) {
-      std::string text = "two files for test " + test.name + ": ";
+      std::string text = "two files for test " + Shown(test.name) + ": ";
       for (std::size_t k = 0; k < present.size(); ++k) {
-        text += (k == 0 ? "" : " and ") + (folder_ / present[k]).string();
+        text += (k == 0 ? "" : " and ") + Shown((folder_ / present[k]).string());
       }
       errors.push_back(text);
     }
@@ -459,18 +467,20 @@ std::vector<std::string> OutputFolder::Errors(const std::vector<TestCase>& tests
   }
   for (const auto& [file, claimants] : claims) {
     if (claimants.size() < 2) continue;
-    std::string text = (folder_ / file).string() + " fits two tests: ";
+    std::string text = Shown((folder_ / file).string()) + " fits two tests: ";
     for (std::size_t k = 0; k < claimants.size(); ++k) {
-      text += (k == 0 ? "" : " and ") + claimants[k]->name;
+      text += (k == 0 ? "" : " and ") + Shown(claimants[k]->name);
     }
     errors.push_back(text);
   }
   if (claims.empty() && !tests.empty()) {
-    std::string text = folder_.string() +
+    std::string text = Shown(folder_.string()) +
                        " holds no output of any test: it looked for each test's "
                        "NAME or NAME.out, by its path or by its last part (such as ";
     const std::vector<std::string> names = Candidates(tests[0]);
-    for (std::size_t k = 0; k < names.size(); ++k) text += (k == 0 ? "" : ", ") + names[k];
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      text += (k == 0 ? "" : ", ") + Shown(names[k]);
+    }
     text += ")";
     errors.push_back(text);
   }

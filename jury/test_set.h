@@ -27,7 +27,10 @@ struct TestCase {
 // be read as part of it.
 struct FileFault {
   std::string path;  // relative to the set's folder, with '/' between folders
-  std::string text;  // what is wrong, in the jury's words
+  std::string text;  // what is wrong, in the jury's words, names by the quoting rule
+  // What kind of fault it is, for scripts: "missing-file", "not-a-file", "unreadable-file",
+  // "unreadable-folder", "link-loop", "same-folder", "zip-member".
+  const char* code = "";
 };
 
 // One of the output validator's own cases (data/valid_output/NAME/tc.*, data/invalid_output/…):

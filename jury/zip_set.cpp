@@ -103,14 +103,15 @@ bool UnpackedZip::Unpack(const fs::path& zip, std::string* why) {
     // The resource forks a Mac's archiver adds are no part of the set.
     if (name == "__MACOSX" || name.rfind("__MACOSX/", 0) == 0) continue;
     if (!SafeName(name)) {
-      faults_.push_back({name, "a member whose name leads out of the zip's folder, not unpacked"});
+      faults_.push_back(
+          {name, "a member whose name leads out of the zip's folder, not unpacked", "zip-member"});
       continue;
     }
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
     if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) == 0 &&
         system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16)) {
-      faults_.push_back({name, "a link inside the zip, not unpacked"});
+      faults_.push_back({name, "a link inside the zip, not unpacked", "zip-member"});
       continue;
     }
     std::error_code made;
@@ -118,7 +119,7 @@ bool UnpackedZip::Unpack(const fs::path& zip, std::string* why) {
     fs::create_directories(folder ? to : to.parent_path(), made);
     if (folder) continue;
     if (!CopyMember(archive, index, to)) {
-      faults_.push_back({name, "a member that cannot be unpacked"});
+      faults_.push_back({name, "a member that cannot be unpacked", "zip-member"});
     }
   }
   zip_close(archive);

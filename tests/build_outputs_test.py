@@ -60,14 +60,15 @@ with zipfile.ZipFile(f"{build}/package-2025-09.zip") as package:
     cases = re.compile(r"data/(valid|invalid)_output/[a-z0-9-]+/tc\.(in|ans|out)$")
     expect("package-2025-09.zip's files but the validator's cases",
            [n for n in names if not cases.match(n)],
-           ["data/sample/1.ans", "data/sample/1.in"]
+           ["answer_validators/checker/build", "data/sample/1.ans", "data/sample/1.in"]
            + [f"data/secret/{c}.{e}" for c in SECRET for e in ["ans", "in"]]
            + ["data/secret/test_group.yaml", "data/valid_output/test_group.yaml",
               "input_validators/validate.c", "problem.yaml",
               "statement/problem.ru.tex", "submissions/accepted/exact.c",
               "submissions/accepted/rough.c", "submissions/wrong_answer/extra_output.c",
               "submissions/wrong_answer/two_decimals.c", "output_validator/build",
-              "output_validator/checker-package.cpp"])
+              "output_validator/checker-package.cpp",
+              "answer_validators/checker/answer-validator.cpp"])
     folders = {}
     for name in filter(cases.match, names):
         folders.setdefault(os.path.dirname(name), []).append(os.path.basename(name))

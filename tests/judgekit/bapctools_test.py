@@ -9,6 +9,8 @@ judgekit's bapctools/validate and bapctools/run.
   BAPCtools' generic outputs as expected (data/valid_output says space_change_sensitive, so
   BAPCtools changes no blanks), and rejects every data/invalid_output case; no warning of the
   folder's name, and none at all (exit status 0) where pypy3, BAPCtools' Python, is installed;
+- the package's answer validator (checker-report's answer checks): every answer of the package
+  valid, and on a copy with faulty answers each one rejected with the FAULT in the jury's words;
 - bt run of each submission: the verdict its folder expects on every test case, the jury's
   message in judgemessage.txt, the test group's arguments passed and ignored, and
   two_decimals.c rejected only where it is exactly 0.001 off.
@@ -51,6 +53,7 @@ def validate(suite, package, label):
     if shutil.which("pypy3"):
         suite.expect(f"BAPCtools validate, {label}: no warning, exit status 0", result,
                      {"n_warn": 0, "n_error": 0, "bapctools_exit_code": 0})
+    return result
 
 
 def validate_executable(suite, package):
@@ -66,12 +69,54 @@ def validate_executable(suite, package):
     validate(suite, copy, "checker-package as run")
 
 
+# Faulty answers added to a copy of the package, and the words the answer validator must say.
+FAULTY_ANSWERS = {
+    "07-byte-26": (b"1\x1a2.500\n",
+                   "checker: FAULT (byte-26): byte 26 inside the first line ends the file for the "
+                   "check: the answer reads as '1', and '2.500' after it is never read\n"),
+    "08-unicode-minus": ("\u22125.500\n".encode(),
+                         "checker: FAULT (unicode-minus): no number: '\u22125.500' holds U+2212 "
+                         "MINUS SIGN where '-' belongs, so it reads as 0 and every output is "
+                         "judged against 0\n"),
+}
+
+
+def validate_faulty_answers(suite, package):
+    """bt validate on a copy of the package with faulty answers: the answer validator rejects
+    each, naming its fault, and nothing else fails."""
+    copy = os.path.join(suite.scratch, "faulty", "roads")
+    shutil.copytree(package, copy)
+    secret = os.path.join(copy, "data", "secret")
+    for name, (answer, _) in FAULTY_ANSWERS.items():
+        shutil.copy(os.path.join(secret, "01-inside-tolerance.in"),
+                    os.path.join(secret, name + ".in"))
+        with open(os.path.join(secret, name + ".ans"), "wb") as f:
+            f.write(answer)
+    result = suite.runner("bapctools/validate", "--input", copy)
+    if result is None:
+        return
+    failed = {c["name"]: c for c in result["cases"] if not c["passed"]}
+    suite.check("BAPCtools validate, faulty answers: only they fail",
+                sorted(failed) == sorted("secret/" + n for n in FAULTY_ANSWERS), repr(sorted(failed)))
+    for name, (_, words) in FAULTY_ANSWERS.items():
+        case = failed.get("secret/" + name, {"validators": []})
+        said = [(v["class"], v["status"], v["message"]) for v in case["validators"]
+                if v["class"] == "AnswerValidator"]
+        suite.check(f"BAPCtools validate --answer, {name}: the FAULT in the jury's words",
+                    said == [("AnswerValidator", "REJECTED", words)], repr(said))
+
+
 def main():
     suite = Suite("BAPCtools", [("package", "the 2025-09 problem package the build writes"),
                                 ("checker-package", "the checker-package executable")],
                   [("sanitized", "the executable is built with the sanitizers")])
     package = suite.path("package")
-    validate(suite, package, "the package")
+    result = validate(suite, package, "the package")
+    answers = [v["status"] for c in (result or {"cases": []})["cases"]
+               for v in c["validators"] if v["class"] == "AnswerValidator"]
+    suite.check("BAPCtools validate, the package: its answer validator accepts every answer",
+                len(answers) >= 7 and set(answers) == {"ACCEPTED"}, repr(answers))
+    validate_faulty_answers(suite, package)
     # BAPCtools limits a validator's address space to 2048 MiB, where the sanitizers' shadow
     # memory cannot be mapped: a sanitized build leaves the executable to the other builds.
     if suite.options.sanitized:

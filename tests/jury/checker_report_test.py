@@ -1,20 +1,26 @@
 """checker-report run as a jury runs it: on answer files with each fault, on the example package,
-on random sets judged beside the real checker, its HTML parsed, its colour under a real
+on random sets judged beside the real checker, its terminal text compared exactly, its HTML
+parsed and drawn in Debian's chromium (headless), its JSON's paths opened, its colour under a real
 pseudo-terminal.
   checker_report_test.py REPORT CHECKER CHECKER_PACKAGE EXAMPLE_PACKAGE"""
+import base64
 import hashlib
 import json
 import os
 import pty
 import random
+import re
+import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 import zipfile
+import zlib
 
-REPORT, CHECKER, CHECKER_PACKAGE, PACKAGE = sys.argv[1:5]
+REPORT, CHECKER, CHECKER_PACKAGE, PACKAGE = map(os.path.abspath, sys.argv[1:5])
 PHRASE = "добраться невозможно".encode("cp866")
 UTF8_PHRASE = "добраться невозможно".encode("utf-8")
 ZERO = ", so it reads as 0 and every output is judged against 0"
@@ -22,52 +28,127 @@ SVG = "{http://www.w3.org/2000/svg}"
 XHTML = "{http://www.w3.org/1999/xhtml}"
 
 
+COARSE = (" in its last place: if it was rounded, it may have moved by 0.001 or more, and a "
+          "correct output could be judged wrong (it may well be exact)")
+
+
 def digits_note(line, unit):
-    return ("note", f"'{line}' has a unit of {unit} in its last place: if it was rounded, it may "
-                    "have moved by 0.001 or more, and a correct output could be judged wrong (it "
-                    "may well be exact)")
+    return ("note", "coarse", f"'{line}' has a unit of {unit}" + COARSE)
 
 
-# Each answer file's bytes and the warnings it must draw, exactly.
+def fault(code, text):
+    return ("fault", code, text)
+
+
+def no_number(code, quoted, why):
+    return fault(code, f"no number: '{quoted}' {why}" + ZERO)
+
+
+PHRASE_TEXT = "добраться невозможно"
+# Each answer file's bytes and the findings it must draw, exactly: severity, code, text.
 ANSWER_FAULTS = [
-    ("trailing-blank", b"12.5 \n", [("fault", "no number: '12.5 ' ends in a blank" + ZERO)]),
-    ("tab", b"12.5\t\n", [("fault", "no number: '12.5\\t' holds a TAB" + ZERO)]),
-    ("comma", b"12,5\n", [("fault", "no number: '12,5' has a comma for the decimal point" + ZERO)]),
+    ("trailing-blank", b"12.5 \n", [no_number("trailing-blank", "12.5 ", "ends in a blank")]),
+    ("tab", b"12.5\t\n", [no_number("tab", "12.5\\t", "holds a TAB")]),
+    ("comma", b"12,5\n", [no_number("decimal-comma", "12,5", "has a comma for the decimal point")]),
     ("byte-order-mark", b"\xef\xbb\xbf12.5\n",
-     [("fault", "no number: 'я╗┐12.5' starts with a UTF-8 byte order mark" + ZERO)]),
-    ("empty-line", b"\r\n", [("fault", "no number: the first line is empty" + ZERO)]),
-    ("empty-file", b"", [("fault", "no number: the file is empty" + ZERO)]),
-    ("words", b"twelve\n", [("fault", "no number: 'twelve' is not written as a number" + ZERO)]),
+     [no_number("byte-order-mark", "\\uFEFF12.5", "starts with a UTF-8 byte order mark")]),
+    ("empty-line", b"\r\n", [fault("empty-line", "no number: the first line is empty" + ZERO)]),
+    ("empty-file", b"", [fault("empty-file", "no number: the file is empty" + ZERO)]),
+    ("blank-line", b"  \t\n",
+     [fault("blank-line", "no number: the first line is blank (3 blanks)" + ZERO)]),
+    ("words", b"twelve\n", [no_number("no-number", "twelve", "is not written as a number")]),
+    # What the answer reads as when a byte 26 cuts its first line.
+    ("byte-26", b"1\x1a2.500\n",
+     [fault("byte-26", "byte 26 inside the first line ends the file for the check: the answer "
+                       "reads as '1', and '2.500' after it is never read")]),
+    ("byte-26-first", b"\x1a2.5\n",
+     [fault("byte-26", "byte 26 inside the first line ends the file for the check: the answer "
+                       "reads as an empty line, and '2.5' after it is never read"),
+      fault("empty-file", "no number: the file is empty" + ZERO)]),
+    ("lone-point", b".\n",
+     [fault("lone-point", "'.' is a point with no digit, so it reads as 0 and every output is "
+                          "judged against 0")]),
+    ("lone-minus-point", b"-.\n",
+     [fault("lone-point", "'-.' is a point with no digit, so it reads as 0 and every output is "
+                          "judged against 0")]),
+    # Each look-alike by its name.
+    ("unicode-minus", "\u22125.500\n".encode(),
+     [no_number("unicode-minus", "\u22125.500", "holds U+2212 MINUS SIGN where '-' belongs")]),
+    ("en-dash", "\u20135.5\n".encode(),
+     [no_number("unicode-dash", "\u20135.5", "holds U+2013 EN DASH where '-' belongs")]),
+    ("no-break-space", "5.500\u00a0\n".encode(),
+     [no_number("unicode-space", "5.500\u00a0",
+                "holds U+00A0 NO-BREAK SPACE where a blank belongs")]),
+    ("thin-space", "1\u20095\n".encode(),
+     [no_number("unicode-space", "1\u20095", "holds U+2009 THIN SPACE where a blank belongs")]),
+    ("fullwidth", "\uff15.\uff15\n".encode(),
+     [no_number("fullwidth", "\uff15.\uff15",
+                "holds U+FF15 FULLWIDTH DIGIT FIVE where '5' belongs")]),
+    # A blank or a dash of an 8-bit code page.
+    ("windows-1251-space", b"5.500\xa0\n",
+     [no_number("code-page-space", "5.500\\xA0",
+                "holds the byte \\xA0, a no-break space in windows-1251, where a blank belongs")]),
+    ("windows-1251-dash", b"\x965.5\n",
+     [no_number("code-page-dash", "\\x965.5",
+                "holds the byte \\x96, an en dash in windows-1251, where '-' belongs")]),
+    ("code-page-866-words", "два 5\n".encode("cp866"),  # its а, 0xA0, is no blank
+     [no_number("no-number", "\\xA4\\xA2\\xA0 5", "is not written as a number")]),
+    # The phrase in each code page, and with other bytes around it.
     ("utf8-phrase", UTF8_PHRASE + b"\n",
-     [("fault", "the phrase is saved in UTF-8, not in code page 866" + ZERO)]),
+     [fault("phrase-utf-8", "the phrase is saved in UTF-8, not in code page 866" + ZERO)]),
+    ("windows-1251-phrase", PHRASE_TEXT.encode("cp1251") + b"\n",
+     [fault("phrase-windows-1251", "the phrase is saved in windows-1251, not in code page 866" +
+            ZERO)]),
+    ("koi8-r-phrase", PHRASE_TEXT.encode("koi8_r") + b"\n",
+     [fault("phrase-koi8-r", "the phrase is saved in KOI8-R, not in code page 866" + ZERO)]),
+    ("utf16-phrase", (PHRASE_TEXT + "\n").encode("utf-16"),
+     [fault("phrase-utf-16", "the phrase is saved in UTF-16, not in code page 866" + ZERO)]),
+    ("utf16-number", "12.5\r\n".encode("utf-16-be"),
+     [fault("utf-16", "no number: the file is saved in UTF-16, '12.5' with a zero byte beside "
+                      "each character" + ZERO)]),
+    ("bom-phrase", b"\xef\xbb\xbf" + PHRASE + b"\n",
+     [fault("byte-order-mark", "the phrase starts with a UTF-8 byte order mark, and is no phrase "
+                               "then" + ZERO)]),
     ("phrase-and-dot", PHRASE + b".\n",
-     [("fault", "the phrase has other bytes around it, 'добраться невозможно.', and is no phrase "
-                "then" + ZERO)]),
+     [fault("phrase-with-other-bytes", "the phrase has other bytes around it, '.' after it, and "
+                                       "is no phrase then" + ZERO)]),
     ("blank-phrase", b" " + PHRASE + b"\n",
-     [("fault", "the phrase has other bytes around it, ' добраться невозможно', and is no phrase "
-                "then" + ZERO)]),
+     [fault("phrase-with-other-bytes", "the phrase has other bytes around it, 1 blank before it, "
+                                       "and is no phrase then" + ZERO)]),
     ("long-line", b"1" * 256 + b"\n",
-     [("fault", "the first line is longer than 255 characters (256): the check fails on every "
-                "output of this test")]),
+     [fault("long-line", "the first line is longer than 255 characters (256): the check fails on "
+                         "every output of this test")]),
+    ("255-characters", b"1" * 255 + b"\n", [digits_note("1" * 60 + "'...", "1")[:2] + (
+        "'" + "1" * 60 + "'... has a unit of 1" + COARSE,)]),
     ("too-large", b"1e4940\n",
-     [("fault", "'1e4940' is a number too large for the 80-bit range" + ZERO)]),
+     [fault("too-large", "'1e4940' is a number too large for the 80-bit range" + ZERO)]),
+    ("past-the-exponent", b"1e5000\n",
+     [fault("too-large", "'1e5000' is a number too large for the 80-bit range" + ZERO)]),
     ("too-small", b"1e-4960\n",
-     [("note", "'1e-4960' is a number too small for the 80-bit range: it reads as 0, within the "
-               "tolerance of it")]),
+     [("note", "too-small", "'1e-4960' is a number too small for the 80-bit range: it reads as 0, "
+                            "within the tolerance of it")]),
+    # A line never read is a warning: no verdict changes.
     ("second-line", b"12.345\n13.5\n",
-     [("fault", "line 2 holds more than blanks, '13.5', and is never read: only the first line "
-                "is the answer")]),
+     [("warning", "second-line", "line 2 holds more than blanks, '13.5', and is never read: only "
+                                 "the first line is the answer")]),
     ("third-line", b"12.345\r\n \t\r\nx\r\n",
-     [("fault", "line 3 holds more than blanks, 'x', and is never read: only the first line is "
-                "the answer")]),
+     [("warning", "second-line", "line 3 holds more than blanks, 'x', and is never read: only the "
+                                 "first line is the answer")]),
     ("whole", b"13\n", [digits_note("13", "1")]),
     ("hundredths", b"12.35\n", [digits_note("12.35", "0.01")]),
     ("exponent", b"1.5E+1\n", [digits_note("1.5E+1", "1")]),
-    # No warning: enough digits, the phrase in code page 866 with CR LF, blank lines after it,
-    # anything after a byte 26.
+    ("million", b"1e6\n", [digits_note("1e6", "1000000")]),
+    ("ten-million", b"1e7\n", [digits_note("1e7", "1e+7")]),
+    # The quoting rule's cut: 60 bytes whole, 61 cut after the 60th with "..." after the quote.
+    ("sixty", b"x" * 60 + b"\n", [no_number("no-number", "x" * 60, "is not written as a number")]),
+    ("sixty-one", b"x" * 61 + b"\n",
+     [fault("no-number", "no number: '" + "x" * 60 + "'... is not written as a number" + ZERO)]),
+    # No finding: enough digits, the phrase in code page 866 with CR LF, blank lines after it,
+    # anything after a byte 26 on a later line, a byte 26 at the end of the first.
     ("thousandths", b"12.345\n\n  \n", []),
     ("phrase", PHRASE + b"\r\n", []),
     ("after-26", b"1.0005\n\x1a13\n", []),
+    ("26-at-the-end", b"1.0005\x1a\n13\n", []),
 ]
 
 
@@ -81,7 +162,8 @@ def report_json(*arguments):
 
 
 def warnings(report):
-    return {t["name"]: [(w["kind"], w["text"]) for w in t["warnings"]] for t in report["tests"]}
+    return {t["name"]: [(w["kind"], w["code"], w["text"]) for w in t["warnings"]]
+            for t in report["tests"]}
 
 
 def write(path, data):
@@ -103,19 +185,43 @@ class AnswerFiles(unittest.TestCase):
                 with self.subTest(name):
                     self.assertEqual(found[name], expected)
             self.assertEqual(report["set_faults"], [])
+            self.assertEqual(report["set_warnings"], [])
+            # The notes in one line per kind, listing their tests in order.
+            groups = {g["text"].split(":")[0]: g["tests"] for g in report["note_groups"]}
+            self.assertEqual(groups["with a unit of 1 in its last place"],
+                             ["255-characters", "exponent", "whole"])
+            self.assertEqual(groups["too small for the 80-bit range"], ["too-small"])
 
-    def test_the_same_answer_in_every_test(self):
+    def test_warnings_alone_leave_the_exit_status_0(self):
         with tempfile.TemporaryDirectory() as d:
-            for n in range(1, 4):
-                write(os.path.join(d, f"{n:02}"), b"")
-                write(os.path.join(d, f"{n:02}.a"), b"7.125\n")
+            for name in ("a.in", "b.in"):
+                write(os.path.join(d, name), b"")
+            write(os.path.join(d, "a.ans"), b"12.345\n13.5\n")
+            write(os.path.join(d, "b.ans"), b"1.0005\n")
             status, report = report_json(d)
-            self.assertEqual(report["layout"], "Polygon")
-            self.assertEqual(report["set_faults"],
-                             ["all 3 tests have the same answer '7.125': a likely copy mistake"])
-            self.assertEqual(status, 1)
-            write(os.path.join(d, "03.a"), b"7.126\n")  # two alike are no fault
-            self.assertEqual(report_json(d)[1]["set_faults"], [])
+            self.assertEqual((status, report["faults"], report["warnings"]), (0, 0, 1))
+
+    def test_the_same_value_in_every_test(self):
+        cases = [  # the answers, the warning (None: none)
+            ([b"7.125\n"] * 3, "the value 7.125"),
+            ([b"5\n", b"5.0\n", b"5.000\r\n"], "the value 5"),  # the value, not the text
+            ([b"7.125\x1a1\n", b"7.125\x1a2\n", b"7.125\x1a3\n"], "the value 7.125"),  # as read
+            ([PHRASE + b"\n"] * 3, "the phrase"),
+            ([b"7.125\n", b"7.125\n", b"7.126\n"], None),
+            ([b"7.125\n"] * 2, None),  # two alike are no finding
+        ]
+        for answers, value in cases:
+            with self.subTest(answers=answers), tempfile.TemporaryDirectory() as d:
+                for n, answer in enumerate(answers, 1):
+                    write(os.path.join(d, f"{n:02}"), b"")
+                    write(os.path.join(d, f"{n:02}.a"), answer)
+                _, report = report_json(d)
+                self.assertEqual(report["layout"], "Polygon")
+                expected = [] if value is None else [{
+                    "kind": "warning", "code": "same-value",
+                    "text": f"all {len(answers)} tests have the same answer, {value}: a likely "
+                            "copy mistake"}]
+                self.assertEqual(report["set_warnings"], expected)
 
     def test_the_example_package_draws_its_two_notes_and_no_fault(self):
         status, report = report_json(PACKAGE)
@@ -128,6 +234,8 @@ class AnswerFiles(unittest.TestCase):
         found = {name: w for name, w in warnings(report).items() if w}
         self.assertEqual(found, {"sample/1": [digits_note("3.75", "0.01")],
                                  "secret/04-single-town": [digits_note("0", "1")]})
+        self.assertEqual([(g["code"], g["tests"]) for g in report["note_groups"]],
+                         [("coarse", ["sample/1"]), ("coarse", ["secret/04-single-town"])])
 
 
 class Layouts(unittest.TestCase):
@@ -276,43 +384,246 @@ class Verdicts(unittest.TestCase):
             self.assertTrue(any(judged["boundary"] for judged in report["outputs"]))
 
 
+# A package whose outputs draw every mark: each test's answer, its output (None: missing).
+VIEW_SET = {
+    "sample/1": (b"1.5", b"1.5"),
+    "sample/<x>": (b"1.5", b"1.6"),
+    "secret/g1/2": (b"2.001", b"2.00"),  # wrong, at the boundary
+    "secret/g1/3": (b"3.0", b"3.0009995"),  # accepted, at the boundary
+    "secret/g1/a&b": (b"4.0", b"7"),
+    'secret/g1/a"b': (b"9.125", b"9.125"),
+    "secret/g1/tiny": (b"0", b"1e-20"),
+    "secret/g1/infinite": (b"1e4932", b"-1e4932"),
+    "secret/g2/phrase": (PHRASE, PHRASE),
+    "secret/g2/more": (b"5.5", b"5.5\nmore"),
+    "secret/g2/failure": (b"1" * 300, b"1"),
+    "secret/g2/missing": (b"4.125", None),
+    "secret/g2/проба": (b"7.125", b"7.125"),
+}
+
+
+def write_view_set(d):
+    for name, (answer, output) in VIEW_SET.items():
+        write(os.path.join(d, "p", "data", name + ".in"), b"")
+        write(os.path.join(d, "p", "data", name + ".ans"), answer + b"\n")
+        if output is not None:
+            write(os.path.join(d, "out", name + ".out"), output + b"\n")
+    os.makedirs(os.path.join(d, "out"), exist_ok=True)
+    return os.path.join(d, "p"), os.path.join(d, "out")
+
+
+def path_points(d):
+    """The points of a path of marks: the place each of its parts starts at."""
+    return [(float(x), float(y)) for x, y in re.findall(r"M(-?[\d.]+) (-?[\d.]+)", d)]
+
+
 class Pictures(unittest.TestCase):
-    def test_html_and_svg_well_formed_with_every_point(self):
+    def test_every_mark_of_the_plot(self):
         with tempfile.TemporaryDirectory() as d:
-            for n, (answer, output) in enumerate([(b"1.5", b"1.5"), (b"2.001", b"2.00"),
-                                                  (b"3.0", b"3.0009995"), (b"4.0", b"7"),
-                                                  (PHRASE, PHRASE), (b"5.5 ", b"0.0")]):
-                write(os.path.join(d, "set", f"{n}.in"), b"")
-                write(os.path.join(d, "set", f"{n}.ans"), answer + b"\n")
-                write(os.path.join(d, "out", f"{n}.out"), output + b"\n")
+            package, out = write_view_set(d)
             html = os.path.join(d, "report.html")
-            self.assertEqual(run("--html", html, os.path.join(d, "set"),
-                                 os.path.join(d, "out")).returncode, 1)
+            self.assertEqual(run("--html", html, package, out).returncode, 1)
             with open(html, "rb") as f:
                 text = f.read()
             self.assertNotIn(b"<script", text)
             self.assertNotIn(b"http://", text.replace(b"http://www.w3.org/", b""))
-            root = ET.fromstring(text)
-            svgs = root.findall(f".//{SVG}svg")
-            self.assertEqual(len(svgs), 1)
-            points = {p.get("data-test"): p for p in svgs[0].iter() if p.get("data-test")}
-            self.assertEqual(sorted(points), ["0", "1", "2", "3", "4", "5"])
-            self.assertEqual(points["0"].get("data-difference"), "0")
-            self.assertIn("wrong-answer", points["1"].get("class"))
-            self.assertIn("boundary", points["1"].get("class"))
-            self.assertIn("boundary", points["2"].get("class"))
-            self.assertIn("accepted", points["2"].get("class"))
-            self.assertIn("wrong-answer", points["3"].get("class"))
-            self.assertIn("uncompared", points["4"].get("class"))  # the phrase: no difference
-            self.assertEqual(points["5"].get("data-difference"), "0")  # 0 against 0: the floor
-            floor = max(float(c.get("cy")) for c in points["0"].iter(f"{SVG}circle"))
-            self.assertEqual(floor, max(float(c.get("cy"))
-                                        for c in points["5"].iter(f"{SVG}circle")))
-            tolerance = [e for e in svgs[0].iter() if e.get("class") == "tolerance"]
+            root = ET.fromstring(text)  # well-formed with <x>, a&b and a"b among the names
+            plots = [s for s in root.iter(f"{SVG}svg") if s.get("class") == "plot"]
+            legends = [s for s in root.iter(f"{SVG}svg") if s.get("class") == "legend"]
+            self.assertEqual((len(plots), len(legends)), (1, 1))
+            legend = " ".join(t.text for t in legends[0].iter(f"{SVG}text"))
+            for words in ("accepted", "wrong answer", "presentation error", "failure",
+                          "boundary case", "tolerance", "infinite", "group"):
+                self.assertIn(words, legend)
+            plot = plots[0]
+            marks = {p.get("class"): p for p in plot.iter(f"{SVG}path")}
+            counts = {c: int(p.get("data-count")) for c, p in marks.items()}
+            # Each outcome by its own mark: the phrase and the missing output as ticks, the
+            # failure (no difference) too, more output as a presentation error's cross.
+            self.assertEqual(counts, {
+                "points accepted": 5, "points wrong-answer": 3,
+                "points presentation-error": 1, "points boundary": 2, "points infinite": 1,
+                "points uncompared accepted": 1, "points uncompared presentation-error": 1,
+                "points uncompared failure": 1})
+            names = [t["name"] for t in report_json(package)[1]["tests"]]
+            n = len(names)
+            x = {name: 60 + 820 * (i + 0.5) / n for i, name in enumerate(names)}
+
+            def at(kind, name):
+                return [y for px, y in path_points(marks[kind].get("d"))
+                        if abs(px - x[name]) < 5]
+
+            labels = [(float(t.get("y")), t.text) for t in plot.iter(f"{SVG}text")
+                      if t.get("text-anchor") == "end" and t.text and
+                      (t.text == "0" or t.text.startswith("1e"))]
+            floor_y, floor_label = max(labels)
+            self.assertEqual(floor_label, "0")  # the floor's tick reads 0
+            rect = plot.find(f"{SVG}rect")
+            top_y = float(rect.get("y"))
+            self.assertAlmostEqual(floor_y, top_y + float(rect.get("height")), delta=0.1)
+            accepted = {name: at("points accepted", name) for name in names}
+            self.assertEqual(accepted["sample/1"], [floor_y])  # a difference of 0
+            self.assertLess(accepted["secret/g1/tiny"][0], floor_y - 10)  # 1e-20 above it
+            # The y-axis spans every difference: 3 (from 7 against 4.0) under its top.
+            wrong = [y for _, y in path_points(marks["points wrong-answer"].get("d"))]
+            self.assertTrue(all(top_y <= y + 3 < floor_y for y in wrong), (wrong, top_y))
+            self.assertEqual(len(wrong), 3)
+            infinite = path_points(marks["points infinite"].get("d"))
+            self.assertEqual(len(infinite), 1)
+            self.assertLess(infinite[0][1], top_y)  # above the axis, not on the floor
+            tolerance = [e for e in plot.iter() if e.get("class") == "tolerance"]
             self.assertEqual(len(tolerance), 1)
-            self.assertLess(float(tolerance[0].get("y1")), floor)
-            faults = [li.text for li in root.iter(f"{XHTML}li") if li.get("class") == "fault"]
-            self.assertEqual(faults, ["fault 5: no number: '5.5 ' ends in a blank" + ZERO])
+            self.assertLess(float(tolerance[0].get("y1")), floor_y)
+            # The tolerance line is drawn after every mark, over them.
+            order = [e.get("class") for e in plot]
+            self.assertGreater(order.index("tolerance"),
+                               max(i for i, c in enumerate(order) if c and "points" in c))
+            # The boundary cases on their strip under the plot, under their tests.
+            rug = path_points(marks["points boundary"].get("d"))
+            self.assertEqual([round(px) for px, _ in rug],
+                             [round(x["secret/g1/2"] - 0), round(x["secret/g1/3"])])
+            self.assertTrue(all(y > floor_y for _, y in rug))
+            # The groups on the x-axis.
+            groups = [t.text for t in plot.iter(f"{SVG}text") if t.get("class") == "group"]
+            self.assertEqual(groups, ["sample", "secret/g1", "secret/g2"])
+            # The table: the problems only, each boundary row marked, names escaped.
+            rows = {tr.find(f"{XHTML}td").text: tr for tr in root.iter(f"{XHTML}tr")
+                    if tr.find(f"{XHTML}td") is not None}
+            self.assertEqual(sorted(rows), sorted([
+                "sample/<x>", "secret/g1/2", "secret/g1/3", "secret/g1/a&b",
+                "secret/g1/infinite", "secret/g2/more", "secret/g2/failure",
+                "secret/g2/missing"]))
+            self.assertEqual(sorted(n for n, tr in rows.items() if tr.get("class") == "boundary"),
+                             ["secret/g1/2", "secret/g1/3"])
+            why = rows["secret/g2/more"].findall(f"{XHTML}td")[-1].text
+            self.assertEqual(why, "more output after the accepted answer: 'm' on line 2, column 1")
+            # Faults before the plots, the notes after them.
+            items = [(li.get("class"), li.text) for li in root.iter(f"{XHTML}li")]
+            self.assertEqual(items[0], ("fault", "fault secret/g2/failure: the first line is "
+                                                 "longer than 255 characters (300): the check "
+                                                 "fails on every output of this test"))
+            body = [e.tag.split("}")[1] + ":" + (e.get("class") or "")
+                    for e in root.find(f"{XHTML}body")]
+            self.assertLess(body.index("ul:warnings"), body.index("svg:plot"))
+            self.assertGreater(body.index("ul:notes"), body.index("svg:plot"))
+
+    def test_reasons_and_names_escaped(self):
+        with tempfile.TemporaryDirectory() as d:
+            for name in ("<x>", "a&b", 'a"b', "a'b"):
+                write(os.path.join(d, "set", name + ".ans"), PHRASE + b"\n")  # the reason shown
+                write(os.path.join(d, "out", name + ".out"), b"<x> & \"\n")
+            html = os.path.join(d, "report.html")
+            run("--html", html, os.path.join(d, "set"), os.path.join(d, "out"))
+            with open(html, "rb") as f:
+                root = ET.fromstring(f.read())
+            cells = [[td.text for td in tr.findall(f"{XHTML}td")] for tr in root.iter(f"{XHTML}tr")]
+            # In an attribute too, where a '"' left as it is would end it.
+            self.assertEqual(sorted(tr.get("data-test") for tr in root.iter(f"{XHTML}tr")
+                                    if tr.get("data-test")), ['<x>', 'a"b', "a&b", "a\\'b"])
+            # The quoting rule's escapes under the markup's.
+            self.assertEqual(sorted(c[0] for c in cells if c), ['<x>', 'a"b', "a&b", "a\\'b"])
+            self.assertIn("'<x> & \"'", " ".join(c[-1] or "" for c in cells if c))
+
+    def test_ten_thousand_tests_within_3_mb(self):
+        with tempfile.TemporaryDirectory() as d:
+            rng = random.Random(32)
+            for n in range(10000):
+                value = rng.uniform(0, 1e6)
+                write(os.path.join(d, "set", f"{n:05}.ans"), b"%.6f\n" % value)
+                for k, shift in enumerate((0, rng.choice([0, 2e-4, 9.9e-4, 1.1e-3, 0.5]), 1)):
+                    write(os.path.join(d, f"out{k}", f"{n:05}.out"), b"%.7f\n" % (value + shift))
+            html = os.path.join(d, "report.html")
+            run("--html", html, os.path.join(d, "set"), *[os.path.join(d, f"out{k}")
+                                                          for k in range(3)])
+            self.assertLess(os.path.getsize(html), 3 * 1024 * 1024)
+            with open(html, "rb") as f:
+                ET.fromstring(f.read())
+
+
+CHROMIUM = shutil.which("chromium")
+
+
+def chromium(*arguments):
+    """Debian's chromium, headless, with a new empty profile."""
+    with tempfile.TemporaryDirectory() as profile:
+        flags = ["--headless", "--disable-gpu", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", f"--user-data-dir={profile}"]
+        if os.geteuid() == 0:
+            flags.append("--no-sandbox")
+        return subprocess.run([CHROMIUM, *flags, *arguments], capture_output=True, timeout=120)
+
+
+def png_pixels(path):
+    """The RGB(A) rows of an 8-bit, non-interlaced PNG: what a browser's screenshot is."""
+    with open(path, "rb") as f:
+        data = f.read()
+    at, chunks, header = 8, [], None
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            chunks.append(body)
+        at += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    assert depth == 8 and interlace == 0 and colour in (2, 6), header
+    size = 3 if colour == 2 else 4
+    raw = zlib.decompress(b"".join(chunks))
+    stride = width * size
+    rows, previous = [], bytearray(stride)
+    for r in range(height):
+        kind = raw[r * (stride + 1)]
+        line = bytearray(raw[r * (stride + 1) + 1:(r + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - size] if i >= size else 0
+            b = previous[i]
+            c = previous[i - size] if i >= size else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line))
+        previous = line
+    return width, size, rows
+
+
+@unittest.skipUnless(CHROMIUM or os.environ.get("CI") == "true",
+                     "chromium is not installed (apt-get install chromium)")
+class Browser(unittest.TestCase):
+    def test_the_page_parses_and_draws_in_chromium(self):
+        self.assertIsNotNone(CHROMIUM, "chromium is not installed (apt-get install chromium), "
+                                       "and CI needs it")
+        with tempfile.TemporaryDirectory() as d:
+            package, out = write_view_set(d)
+            html = os.path.join(d, "report.html")
+            run("--html", html, package, out)
+            dom = chromium("--dump-dom", "file://" + html)
+            self.assertEqual(dom.returncode, 0, dom.stderr)
+            self.assertNotIn(b"parsererror", dom.stdout)  # as XML and as HTML alike
+            self.assertEqual(dom.stdout.count(b'<svg xmlns="http://www.w3.org/2000/svg"'), 2)
+            png = os.path.join(d, "page.png")
+            shot = chromium("--window-size=1000,1000", f"--screenshot={png}", "file://" + html)
+            self.assertEqual(shot.returncode, 0, shot.stderr)
+            width, size, rows = png_pixels(png)
+            colours = {}
+            for row in rows[400:1000]:
+                for i in range(0, width * size, size):
+                    colours[row[i:i + 3]] = colours.get(row[i:i + 3], 0) + 1
+            # The plot drawn: the tolerance line's red, the accepted points' green, the
+            # wrong answers' crosses.
+            def near(rgb):
+                return sum(c for k, c in colours.items()
+                           if all(abs(k[j] - rgb[j]) < 40 for j in range(3)))
+            self.assertGreater(near((0xc6, 0x28, 0x28)), 300)
+            self.assertGreater(near((0x1a, 0x7f, 0x37)), 20)
 
 
 class Terminal(unittest.TestCase):
@@ -339,9 +650,85 @@ class Terminal(unittest.TestCase):
         self.assertIn(b"\x1b[36mnote\x1b[0m", shown)
         piped = run(PACKAGE, env={**os.environ, "TERM": "xterm"}).stdout
         self.assertNotIn(b"\x1b", piped)
-        self.assertIn(b"note  sample/1: '3.75'", piped)
+        self.assertIn(b"  note     1 answer with a unit of 0.01 in its last place", piped)
         self.assertNotIn(b"\x1b", run("--color=never", PACKAGE).stdout)
         self.assertIn(b"\x1b[", run("--color=always", PACKAGE).stdout)
+
+    def test_problems_first_and_a_recap_last(self):
+        with tempfile.TemporaryDirectory() as d:
+            write_view_set(d)
+            package, out = "p", "out"  # relative, as a jury types them
+            shown = run(package, out, cwd=d).stdout.decode()
+            every = run("--all", package, out, cwd=d).stdout.decode()
+        rows = [
+            ("sample/1", "accepted            1.5       1.5        0"),
+            ("sample/<x>", "wrong answer        1.5       1.6        0.1"),
+            ("secret/g1/2", "wrong answer        2.001     2          0.001       boundary"),
+            ("secret/g1/3", "accepted            3         3.0009995  0.0009995   boundary"),
+            ('secret/g1/a"b', "accepted            9.125     9.125      0"),
+            ("secret/g1/a&b", "wrong answer        4         7          3"),
+            ("secret/g1/infinite", "wrong answer        1e+4932   -1e+4932   inf"),
+            ("secret/g1/tiny", "accepted            0         1e-20      1e-20"),
+            # The reason on one line, cut to keep the row within 100 columns.
+            ("secret/g2/failure", "failure             line 1 of the answer file "
+                                  f"'{package}/data/secret/g2/failure.ans' is longer than 255 "
+                                  "characters"),
+            # A missing output: every path tried.
+            ("secret/g2/missing", "presentation error  no output file: tried "
+                                  f"{out}/secret/g2/missing, {out}/secret/g2/missing.out, "
+                                  f"{out}/missing, {out}/missing.out"),
+            ("secret/g2/more", "presentation error  more output after the accepted answer: 'm' on "
+                               "line 2, column 1"),
+            ("secret/g2/phrase", "accepted            found the phrase 'добраться невозможно'"),
+            ("secret/g2/проба", "accepted            7.125     7.125      0"),
+        ]
+
+        def table(chosen):
+            lines = ["  test                verdict             expected  found      difference"]
+            for name, rest in chosen:
+                line = f"  {name:<20}{rest}"
+                lines.append(line if len(line) <= 100 else line[:97] + "...")
+            return "\n".join(lines) + "\n"
+        problems = [r for r in rows if r[0] in (
+            "sample/<x>", "secret/g1/2", "secret/g1/3", "secret/g1/a&b", "secret/g1/infinite",
+            "secret/g2/failure", "secret/g2/missing", "secret/g2/more")]
+        head = (f"checker-report: {package} (problem package, 13 tests)\n\n"
+                "Answer files: 1 fault, 0 warnings, 7 notes\n"
+                "  FAULT    secret/g2/failure: the first line is longer than 255 characters (300): "
+                "the check fails on\n"
+                "           every output of this test\n\n"
+                f"Outputs {out}: 8 tests rejected or at the boundary of 13\n")
+        notes = ("Notes\n"
+                 "  note     5 answers with a unit of 0.1 in its last place: if it was rounded, it "
+                 "may have moved by\n"
+                 "           0.001 or more, and a correct output could be judged wrong (it may well "
+                 "be exact):\n"
+                 "           sample/1, sample/<x>, secret/g1/3, secret/g1/a&b, secret/g2/more\n")
+        recap = ("Recap\n"
+                 "  answer files: 1 fault, 0 warnings, 7 notes\n"
+                 f"  {out}: 13 tests: 6 accepted, 4 wrong answer, 2 presentation error, 1 failure; "
+                 "2 boundary cases;\n"
+                 "    worst margin -inf (secret/g1/infinite)\n")
+        self.assertEqual(shown[:len(head) + len(table(problems)) + 1], head + table(problems) + "\n")
+        self.assertEqual(every[:len(head) + len(table(rows)) + 1], head + table(rows) + "\n")
+        self.assertIn("\n\n" + notes, shown)
+        self.assertTrue(shown.endswith("\n\n" + recap), shown)
+        for text in (shown, every):
+            for line in text.splitlines():
+                self.assertFalse(line.endswith(" "), line)
+                self.assertLessEqual(len(line), 100, line)
+
+    def test_the_rows_shown_without_all(self):
+        with tempfile.TemporaryDirectory() as d:
+            for n in range(30):
+                write(os.path.join(d, "set", f"{n:02}.ans"), b"%d.125\n" % n)
+                write(os.path.join(d, "out", f"{n:02}.out"), b"%d.5\n" % n)
+            shown = run(os.path.join(d, "set"), os.path.join(d, "out")).stdout.decode()
+            every = run("--all", os.path.join(d, "set"), os.path.join(d, "out")).stdout.decode()
+        self.assertEqual(len(re.findall(r"(?m)^  \d\d  ", shown)), 20)
+        self.assertIn("\n  ... 10 more: --all shows every row\n", shown)
+        self.assertEqual(len(re.findall(r"(?m)^  \d\d  ", every)), 30)
+        self.assertNotIn("more: --all", every)
 
     def test_a_progress_line_over_a_large_set(self):
         with tempfile.TemporaryDirectory() as d:
@@ -393,35 +780,37 @@ NO_INPUT = "no such file: test {0} has its {1} but no input"
 SET_FILES = [
     ("an answer missing among three inputs",
      {"t1.in": b"", "t1.ans": b"1.125\n", "t2.in": b"", "t3.in": b"", "t3.ans": b"3.125\n"},
-     ["t1", "t2", "t3"], [("t2.ans", NO_ANSWER.format("t2", "input t2.in"))]),
+     ["t1", "t2", "t3"], [("t2.ans", "missing-file", NO_ANSWER.format("t2", "input t2.in"))]),
     ("Polygon's answer missing",
      {"01": b"", "01.a": b"1.125\n", "02": b""},
-     ["01", "02"], [("02.a", NO_ANSWER.format("02", "input 02"))]),
+     ["01", "02"], [("02.a", "missing-file", NO_ANSWER.format("02", "input 02"))]),
     ("Polygon's tests in folders named by digits",
      {"1/01": b"", "1/01.a": b"1.125\n", "2/readme.txt": b""}, ["1/01"], []),
     ("an answer without its input",
      {"a.ans": b"1.125\n", "b.in": b"", "b.ans": b"2.125\n"},
-     ["a", "b"], [("a.in", NO_INPUT.format("a", "answer a.ans"))]),
+     ["a", "b"], [("a.in", "missing-file", NO_INPUT.format("a", "answer a.ans"))]),
     ("a broken link, a directory and a FIFO as answers",
      {"l.in": b"", "l.ans": ("link", "nowhere"), "d.in": b"", "d.ans": "DIR", "f.in": b"",
       "f.ans": "FIFO", "ok.in": b"", "ok.ans": b"1.125\n"},
      ["d", "f", "l", "ok"],
-     [("d.ans", "a directory, not a file: test d has no answer to read"),
-      ("f.ans", "a FIFO, not a file: test f has no answer to read"),
-      ("l.ans", "a broken link (to nowhere), not a file: test l has no answer to read")]),
+     [("d.ans", "not-a-file", "a directory, not a file: test d has no answer to read"),
+      ("f.ans", "not-a-file", "a FIFO, not a file: test f has no answer to read"),
+      ("l.ans", "not-a-file",
+       "a broken link (to nowhere), not a file: test l has no answer to read")]),
     ("a symbolic link to a group folder, followed once",
      {"data/secret/own/1.in": b"", "data/secret/own/1.ans": b"1.125\n",
       "elsewhere/2.in": b"", "elsewhere/2.ans": b"2.125\n",
       "data/secret/linked": ("link", "../../elsewhere"),
       "data/secret/linked-again": ("link", "linked")},
      ["secret/linked/2", "secret/own/1"],
-     [("data/secret/linked-again",
+     [("data/secret/linked-again", "same-folder",
        "the same folder as secret/linked, whose tests are counted once")]),
     ("a loop of links",
      {"data/secret/1.in": b"", "data/secret/1.ans": b"1.125\n",
       "data/secret/deeper/up": ("link", "..")},
      ["secret/1"],
-     [("data/secret/deeper/up", "a loop of links: it leads back to secret, which is read once")]),
+     [("data/secret/deeper/up", "link-loop",
+       "a loop of links: it leads back to secret, which is read once")]),
     ("zero-padded names, 1 before 01, .in before .dat",
      {**{f"{n:03}.in": b"" for n in range(1, 21)},
       **{f"{n:03}.ans": b"%d.125\n" % n for n in range(1, 21)},
@@ -444,8 +833,9 @@ class SetFiles(unittest.TestCase):
                     os.rename(os.path.join(d, "elsewhere"), os.path.join(root, "elsewhere"))
                 status, report = report_json(root)
                 self.assertEqual([t["name"] for t in report["tests"]], names)
-                self.assertEqual([(f["path"], f["text"]) for f in report["set_file_faults"]],
+                self.assertEqual([(f["path"], f["code"], f["text"]) for f in report["set_faults"]],
                                  faults)
+                self.assertTrue(all(f["kind"] == "fault" for f in report["set_faults"]))
                 self.assertEqual(status, 1 if faults else 0)
 
     def test_layouts_found_by_their_files(self):
@@ -476,8 +866,9 @@ class SetFiles(unittest.TestCase):
             lay_out(d, {"input/1": b"", "output/1": b"1.125\n", "input/2": b""})
             status, report = report_json(d)
             self.assertEqual(status, 1)
-            self.assertEqual(report["set_file_faults"],
-                             [{"path": "output/2", "text": NO_ANSWER.format("2", "input input/2")}])
+            self.assertEqual(report["set_faults"],
+                             [{"kind": "fault", "code": "missing-file", "path": "output/2",
+                               "text": NO_ANSWER.format("2", "input input/2")}])
 
     def setUp(self):
         # A build without libzip (a cross build) says so of any zip and reads none.
@@ -536,11 +927,11 @@ class SetFiles(unittest.TestCase):
             status, report = report_json(archive)
             self.assertEqual(status, 1)
             self.assertFalse(os.path.exists(os.path.join(tempfile.gettempdir(), "escaped.ans")))
-            self.assertEqual([(f["path"], f["text"]) for f in report["set_file_faults"]],
-                             [("2.ans", NO_ANSWER.format("2", "input 2.in")),
-                              ("../escaped.ans",
+            self.assertEqual([(f["path"], f["code"], f["text"]) for f in report["set_faults"]],
+                             [("2.ans", "missing-file", NO_ANSWER.format("2", "input 2.in")),
+                              ("../escaped.ans", "zip-member",
                                "a member whose name leads out of the zip's folder, not unpacked"),
-                              ("2.ans", "a link inside the zip, not unpacked")])
+                              ("2.ans", "zip-member", "a link inside the zip, not unpacked")])
             with open(os.path.join(d, "not.zip"), "wb") as f:
                 f.write(b"PK\x03\x04broken")
             result = run(os.path.join(d, "not.zip"))
@@ -577,8 +968,9 @@ class SetFiles(unittest.TestCase):
                              [("invalid_output/no-output", "presentation error", True),
                               ("invalid_output/right", "accepted", False),
                               ("valid_output/wrong", "wrong answer", False)])
-            self.assertEqual(report["set_file_faults"],
-                             [{"path": "data/invalid_output/no-output/tc.out",
+            self.assertEqual(report["set_faults"],
+                             [{"kind": "fault", "code": "missing-file",
+                               "path": "data/invalid_output/no-output/tc.out",
                                "text": "no such file: test case invalid_output/no-output has its "
                                        "files but no output"}])
             self.assertEqual(report["breaks"], 2)
@@ -594,9 +986,25 @@ class SetFiles(unittest.TestCase):
                              ["fault data/invalid_output/no-output/tc.out: no such file: test case "
                               "invalid_output/no-output has its files but no output"])
             shown = run(d).stdout.decode()
+            # Each broken case with the check's reason, wrapped within 100 columns.
             self.assertIn("  BROKEN invalid_output/right: accepted, must be rejected (expected "
-                          "1.125, found 1.125, difference 0)\n", shown)
+                          "1.125, found 1.125, difference\n         0)\n", shown)
+            self.assertIn("  BROKEN valid_output/wrong: wrong answer, must be accepted (expected "
+                          "1.125, found 1.5; difference\n         0.375 is not below the tolerance "
+                          "0.000999999999999999999958)\n", shown)
             self.assertIn("  3 cases, 2 not as they must be\n", shown)
+            # The set's fault first among the problems; it and the cases again in the recap.
+            self.assertTrue(shown.startswith(
+                f"checker-report: {d} (problem package, 1 test)\n\nTest set files: 1 fault\n"
+                "  FAULT    data/invalid_output/no-output/tc.out: no such file: test case "
+                "invalid_output/no-output\n           has its files but no output\n\n"), shown)
+            self.assertTrue(shown.endswith(
+                "\nRecap\n  test set files: 1 fault\n"
+                "  answer files: 0 faults, 0 warnings, 0 notes\n"
+                "  output validator cases: 3 cases, 2 not as they must be\n"), shown)
+            self.assertTrue(all(len(line) <= 100 for line in shown.splitlines()))
+            self.assertIn("  ok     invalid_output/no-output: presentation error, must be "
+                          "rejected\n", run("--all", d).stdout.decode())
 
 
 # Folders of outputs that cannot be matched one to one: the files, the tests, the error.
@@ -638,8 +1046,19 @@ class OutputFolders(unittest.TestCase):
                                                f"{out}/05.out (a directory)")
             self.assertEqual(rows[1]["verdict"], "accepted")
             self.assertNotIn("tried", rows[1])
+            # The whole reason in the page's table, and on the terminal within its row's 100
+            # columns.
+            html = os.path.join(d, "report.html")
+            run("--html", html, os.path.join(d, "set"), out)
+            with open(html, "rb") as f:
+                root = ET.fromstring(f.read())
+            why = [tr.findall(f"{XHTML}td")[-1].text for tr in root.iter(f"{XHTML}tr")
+                   if tr.get("data-test") == "g/05"]
+            self.assertEqual(why, ["no output file: tried " + rows[0]["tried"]])
             shown = run(os.path.join(d, "set"), out).stdout.decode()
-            self.assertIn("no output file: tried " + rows[0]["tried"], shown)
+            row = [line for line in shown.splitlines() if line.startswith("  g/05 ")]
+            self.assertEqual(row, [("  g/05  presentation error  no output file: tried " +
+                                    rows[0]["tried"])[:97] + "..."])
 
 
 # Folders named as the submissions' folders, or by --expect: the verdicts of their outputs, the
@@ -684,6 +1103,14 @@ class Expectations(unittest.TestCase):
                     continue
                 self.assertEqual((result, expectation["holds"], expectation["broken"]),
                                  (status, holds, broken))
+                # On the terminal: under the folder's rows, and in the recap under its summary.
+                shown = run(os.path.join(d, "set"), *arguments).stdout.decode()
+                recap = shown[shown.rindex("\nRecap\n"):]
+                if broken:
+                    self.assertIn("\n  BROKEN " + broken + "\n", shown[:len(shown) - len(recap)])
+                    self.assertTrue(recap.endswith("\n    broken: " + broken + "\n"), recap)
+                else:
+                    self.assertNotIn("broken", shown)
 
     def test_the_example_packages_submissions(self):
         with tempfile.TemporaryDirectory() as d:
@@ -857,6 +1284,18 @@ SUMMARIES = [
 ]
 
 
+def recap_summary(shown, folder):
+    """A folder's summary in the terminal's recap, its wrapped lines joined."""
+    lines = shown[shown.rindex("\nRecap\n"):].splitlines()
+    at = next(i for i, line in enumerate(lines) if line.startswith(f"  {folder}: "))
+    summary = lines[at][len(f"  {folder}: "):]
+    for line in lines[at + 1:]:
+        if not line.startswith("    ") or line.startswith("    broken: "):
+            break
+        summary += " " + line[4:]
+    return summary
+
+
 class Summaries(unittest.TestCase):
     def test_the_summary_of_each_folder(self):
         for outputs, summary in SUMMARIES:
@@ -866,22 +1305,23 @@ class Summaries(unittest.TestCase):
                     write(os.path.join(d, "set", f"{n}.ans"), b"%d.125\n" % n)
                 for name, data in outputs.items():
                     write(os.path.join(d, "out", name + ".out"), data)
-                shown = run(os.path.join(d, "set"), os.path.join(d, "out")).stdout.decode()
-                self.assertIn("\n  " + summary + "\n", shown)
+                out = os.path.join(d, "out")
+                shown = run(os.path.join(d, "set"), out).stdout.decode()
+                self.assertEqual(recap_summary(shown, out), summary)
                 _, report = report_json(os.path.join(d, "set"), os.path.join(d, "out"))
                 more = [r for r in report["outputs"][0]["rows"]
                         if r["verdict"] == "presentation error" and "tried" not in r]
                 self.assertTrue(all(r["compared"] for r in more))  # more output: still measured
 
 
-# Answer files read in bounded memory give the same faults as read whole.
+# Answer files read in bounded memory give the same findings as read whole.
 BOUNDED_READS = [
     ("blank lines before the text", b"12.345\n" + b" " * (3 << 20) + b"\r\n\t\r \n  x\n",
-     [("fault", "line 5 holds more than blanks, '  x', and is never read: only the first line "
-                "is the answer")]),
+     [("warning", "second-line", "line 5 holds more than blanks, 'x', and is never read: only "
+                                 "the first line is the answer")]),
     ("a long text line after", b"12.345\n" + b"y" * (3 << 20),
-     [("fault", "line 2 holds more than blanks, '" + "y" * 60 + "...', and is never read: only "
-                "the first line is the answer")]),
+     [("warning", "second-line", "line 2 holds more than blanks, '" + "y" * 60 + "'..., and is "
+                                 "never read: only the first line is the answer")]),
     ("past a byte 26", b"12.345\n\x1a" + b"z" * (3 << 20), []),
 ]
 
@@ -897,6 +1337,84 @@ class BoundedReads(unittest.TestCase):
             for name, _, expected in BOUNDED_READS:
                 with self.subTest(name):
                     self.assertEqual(found[name], expected)
+
+
+class Quoting(unittest.TestCase):
+    """Every name and line shown by the checker's one quoting rule, whatever the view."""
+
+    def test_names_and_lines_in_every_view(self):
+        cases = [  # a test's name as stored, as every view shows it
+            (b"a\x7f", "a\\x7F"),  # DEL
+            (b"a\xc2\x9b", "a\\u009B"),  # a C1 control: a terminal's CSI
+            ("a\u202eb".encode(), "a\\u202Eb"),  # a bidirectional control
+            ("проба".encode(), "проба"),  # a name ending in a character of two bytes
+            (b"b\xff", "b\\xFF"),  # no UTF-8
+            (b"tab\there", "tab\\there"),
+        ]
+        with tempfile.TemporaryDirectory() as d:
+            base = os.fsencode(d)
+            for stored, _ in cases:
+                write(os.path.join(base, b"set", stored + b".ans"), b"1.5\n")
+                write(os.path.join(base, b"out", stored + b".out"), b"2.5\n")
+            folders = [os.path.join(d, "set"), os.path.join(d, "out")]
+            _, report = report_json(*folders)
+            terminal = run(*folders).stdout.decode()
+            html = os.path.join(d, "page.html")
+            run("--html", html, *folders)
+            with open(html, "rb") as f:
+                root = ET.fromstring(f.read())
+            cells = {tr.find(f"{XHTML}td").text for tr in root.iter(f"{XHTML}tr")
+                     if tr.find(f"{XHTML}td") is not None}
+            for stored, shown in cases:
+                with self.subTest(stored):
+                    self.assertIn(shown, [t["name"] for t in report["tests"]])
+                    self.assertIn(f"\n  {shown} ", terminal)
+                    self.assertIn(shown, cells)
+            self.assertNotIn("\x7f", terminal)
+            self.assertNotIn("\x9b", terminal)
+            self.assertNotIn("\u202e", terminal)
+
+    def test_a_line_reads_the_same_in_a_warning_and_in_a_row(self):
+        with tempfile.TemporaryDirectory() as d:
+            write(os.path.join(d, "set", "1.ans"), b"\xef\xbb\xbf12.5\n")
+            write(os.path.join(d, "out", "1.out"), b"12.5\n")
+            _, report = report_json(os.path.join(d, "set"), os.path.join(d, "out"))
+            self.assertIn("'\\uFEFF12.5'", report["tests"][0]["warnings"][0]["text"])
+            self.assertIn("'\\uFEFF12.5'", report["outputs"][0]["rows"][0]["reason"])
+
+
+class Json(unittest.TestCase):
+    def test_paths_a_script_can_open(self):
+        with tempfile.TemporaryDirectory() as d:
+            base = os.fsencode(d)
+            stored = [b"new\nline", b"b\xff", "проба".encode()]
+            for name in stored:
+                write(os.path.join(base, b"set", name + b".ans"), name + b"\n")
+            _, report = report_json(os.path.join(d, "set"))
+            for test in report["tests"]:
+                path = (base64.b64decode(test["answer_base64"]) if "answer_base64" in test
+                        else os.fsencode(test["answer"]))
+                with open(path, "rb") as f:
+                    self.assertEqual(os.path.basename(path), f.read().rstrip(b"\n") + b".ans")
+            self.assertEqual(sorted("answer_base64" in t for t in report["tests"]),
+                             [False, False, True])
+
+    def test_no_compared_row_and_the_boundary_flag(self):
+        with tempfile.TemporaryDirectory() as d:
+            for n in range(3):
+                write(os.path.join(d, "set", f"{n}.ans"), PHRASE + b"\n")
+            write(os.path.join(d, "none", "0.out"), PHRASE + b"\n")  # the phrase: not compared
+            write(os.path.join(d, "close", "0.out"), PHRASE + b"\n")
+            write(os.path.join(d, "set", "3.ans"), b"2.001\n")
+            write(os.path.join(d, "close", "3.out"), b"2.00\n")
+            _, report = report_json(os.path.join(d, "set"), os.path.join(d, "none"),
+                                    os.path.join(d, "close"))
+            none, close = report["outputs"]
+            self.assertIsNone(none["worst"])
+            self.assertEqual([(r["test"], r.get("boundary")) for r in close["rows"]],
+                             [("0", None), ("1", None), ("2", None), ("3", True)])
+            self.assertEqual(close["worst"]["test"], "3")
+
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)
