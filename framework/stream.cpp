@@ -47,10 +47,55 @@ std::size_t SkipBlocks(const unsigned char* buffer, std::size_t position, std::s
   return position;
 }
 
+#if CHECKER_WIDE_BYTE_VECTORS
+// SkipBlankBlocks 32 bytes a compare, for processors with AVX2: the counting doubles the compares
+// per byte, which at 16 bytes a compare made a pipe's tail half as slow again as the scan alone.
+__attribute__((target("avx2"))) std::size_t SkipBlankBlocksWide(const unsigned char* buffer,
+                                                                std::size_t position,
+                                                                std::size_t length,
+                                                                std::uint64_t* ends) {
+  // A lane counts down by at most two a block, so the lanes are summed before 128 blocks.
+  constexpr std::size_t kBlocks = 127;
+  bool more = true;
+  while (more && length - position >= kBlock) {
+    Bytes32 lanes = {};
+    for (std::size_t block = 0; block < kBlocks && length - position >= kBlock; ++block) {
+      const unsigned char* p = buffer + position;
+      Bytes32 all = {};
+      all = ~all;
+      Bytes32 starts = {};
+      for (std::size_t part = 0; part < kBlock; part += 32) {
+        Bytes32 v;
+        Bytes32 before;
+        std::memcpy(&v, p + part, sizeof v);
+        std::memcpy(&before, p + part - 1, sizeof before);
+        const auto cr = static_cast<Bytes32>(v == '\r');
+        const auto lf = static_cast<Bytes32>(v == '\n');
+        all &= static_cast<Bytes32>((v == ' ') | (v == '\t')) | cr | lf;
+        starts += cr | (lf & ~static_cast<Bytes32>(before == '\r'));
+      }
+      std::uint64_t quarters[4];
+      std::memcpy(quarters, &all, sizeof quarters);
+      if ((quarters[0] & quarters[1] & quarters[2] & quarters[3]) != ~std::uint64_t{0}) {
+        more = false;
+        break;
+      }
+      lanes += starts;
+      position += kBlock;
+    }
+    for (int lane = 0; lane < 32; ++lane) *ends += static_cast<unsigned char>(-lanes[lane]);
+  }
+  return position;
+}
+#endif
+
 // SkipBlocks for the blanks (space, tab, CR and LF), counting the line ends of the blocks passed
 // in the same compares into `ends`: the byte before `position` is in the buffer.
 std::size_t SkipBlankBlocks(const unsigned char* buffer, std::size_t position, std::size_t length,
                             std::uint64_t* ends) {
+#if CHECKER_WIDE_BYTE_VECTORS
+  if (__builtin_cpu_supports("avx2")) return SkipBlankBlocksWide(buffer, position, length, ends);
+#endif
   // A lane counts down by at most four a block, so the lanes are summed before 64 blocks.
   constexpr std::size_t kBlocks = 63;
   bool more = true;
