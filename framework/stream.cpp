@@ -274,7 +274,7 @@ bool JudgeStream::PassAgain(LinePlace* place, std::uint64_t from, std::uint64_t 
   const std::uint64_t read = consumedBefore_ + length_;
   if (reached < 0 || static_cast<std::uint64_t>(reached) < read) return false;
   const std::uint64_t first = static_cast<std::uint64_t>(reached) - read;
-  unsigned char bytes[16384];
+  unsigned char bytes[65536];
   while (from < to) {
     const std::uint64_t left = to - from;
     const std::size_t asked = left < sizeof bytes ? static_cast<std::size_t>(left) : sizeof bytes;
