@@ -9,7 +9,9 @@
 # alone, no byte looked at); checker-package with the output on standard input, redirected from
 # the file and fed through a pipe, each against floor64 reading it the same way. Then the peak
 # memory of each, on the mixed file, on one of 1 MiB and on the mixed file followed by "x", from
-# /usr/bin/time -v. With BEFORE=DIR, a folder holding checker and checker-package from another
+# /usr/bin/time -v. A pipe's time comes in modes, as the writer and the reader meet on the
+# machine's processors, so the pipe's commands are measured once more with everything on one
+# processor (taskset), where it is steady. With BEFORE=DIR, a folder holding checker and checker-package from another
 # build (the commit before a change, say), each is measured beside its namesake, against the same
 # floor.
 #   bench/run_scan.sh [rounds] [MiB]      (default 21 rounds of 1024 MiB for each shape)
@@ -21,6 +23,10 @@ command -v /usr/bin/time >/dev/null || {
   echo "needs /usr/bin/time (Debian's package time)" >&2
   exit 1
 }
+command -v taskset >/dev/null || {
+  echo "needs taskset (Debian's package util-linux)" >&2
+  exit 1
+}
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 bin="$dir/bin"
@@ -28,7 +34,8 @@ bench/build.sh --into "$bin" checker checker-package floor64 floor16 floor_read 
 in="$dir/input.txt" out="$dir/output.txt" ans="$dir/answer.txt"
 : >"$in"
 printf '12.5004\n' >"$ans"
-for i in 0 1 2 3 4 5; do mkdir "$dir/feedback$i"; done
+for i in 0 1 2 3 4 5 6 7 8; do mkdir "$dir/feedback$i"; done
+processor="$(($(nproc) - 1))"
 files="$in,$out,$ans"
 floor="$bin/floor64" floor16="$bin/floor16" floor_read="$bin/floor_read"
 package="$bin/checker-package"
@@ -76,6 +83,17 @@ for shape in spaces line-ends crlf mixed more; do
     fi
   done
   "$bin/latency" --rounds "$rounds" "${commands[@]}"
+  echo "-- the pipe, everything on processor $processor"
+  pinned=(--pipe "$out" "floor64-package|pipe=$floor,--package,$in,-,$ans,$dir/feedback6"
+    --pipe "$out" --baseline "floor64-package|pipe"
+    "checker-package|pipe=$package,$in,$ans,$dir/feedback7")
+  checked+=("$dir/feedback7/judgemessage.txt")
+  if [[ -n "${BEFORE:-}" ]]; then
+    pinned+=(--pipe "$out" --baseline "floor64-package|pipe"
+      "checker-package-before|pipe=$BEFORE/checker-package,$in,$ans,$dir/feedback8")
+    checked+=("$dir/feedback8/judgemessage.txt")
+  fi
+  taskset -c "$processor" "$bin/latency" --rounds "$rounds" "${pinned[@]}"
   # Every checker accepted the output, or gave the place of the "x" after it.
   line=$((mebibytes * 16384 + 2))
   for file in "${checked[@]}"; do
