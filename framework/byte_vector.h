@@ -1,7 +1,7 @@
 // Sixteen bytes compared at once, where the compiler offers vectors and the CPU has them (32-bit
 // x86 need not have SSE2): CHECKER_BYTE_VECTORS says whether they are there; thirty-two where the
-// processor turns out to have AVX2. GCC's and Clang's
-// vector extensions, so the same code serves SSE2 and NEON.
+// processor turns out to have AVX2. GCC's and Clang's vector extensions, so the same code serves
+// SSE2 and NEON.
 #pragma once
 
 #include <cstdint>

@@ -48,8 +48,9 @@ std::size_t SkipBlocks(const unsigned char* buffer, std::size_t position, std::s
 }
 
 #if CHECKER_WIDE_BYTE_VECTORS
-// SkipBlankBlocks 32 bytes a compare, for processors with AVX2: the counting doubles the compares
-// per byte, which at 16 bytes a compare made a pipe's tail half as slow again as the scan alone.
+// SkipBlankBlocks 32 bytes a compare, for processors with AVX2: the counting nearly doubles the
+// vector work per byte, which at 16 bytes a compare made a pipe's blank tail take 1.17 times as
+// long as a scan that counts nothing.
 __attribute__((target("avx2"))) std::size_t SkipBlankBlocksWide(const unsigned char* buffer,
                                                                 std::size_t position,
                                                                 std::size_t length,
