@@ -12,7 +12,9 @@
  * It does none of the checker's other work (no size probe, no directory test, no test of the
  * report file against the judged ones, no conversion of the text), so it is a little faster than
  * any correct checker can be. It tests the rest a byte at a time; built with FLOOR_VECTOR (as
- * floor16), sixteen bytes at a time with SSE2 compares, the least a scan of blanks can do. */
+ * floor16), sixteen bytes at a time with SSE2 compares; with FLOOR_VECTOR and FLOOR_BLOCK64 (as
+ * floor64), 64 bytes a branch, the four compares of sixteen joined and tested once, then sixteen
+ * at a time: the least a scan of blanks can do. */
 #include <fcntl.h>
 #include <stdlib.h>
 #ifdef FLOOR_VECTOR
@@ -47,6 +49,15 @@ static size_t LineLength(const unsigned char* bytes, size_t count) {
   return length;
 }
 
+#ifdef FLOOR_VECTOR
+/* 0xFF in each lane of `v` that holds a blank or a line end. */
+static __m128i BlankLanes(__m128i v) {
+  return _mm_or_si128(
+      _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
+      _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\t'))));
+}
+#endif
+
 /* Whether nothing but blanks and line ends is left in the output. */
 static int OnlyBlanksLeft(void) {
 #ifdef FLOOR_READ_ONLY
@@ -55,15 +66,21 @@ static int OnlyBlanksLeft(void) {
   return 1;
 #endif
   for (;;) {
+#ifdef FLOOR_BLOCK64
+    /* 64 bytes a branch while all of them are blanks or line ends. */
+    for (; end - next >= 64; next += 64) {
+      __m128i all = _mm_set1_epi8(-1);
+      for (int part = 0; part < 64; part += 16) {
+        __m128i v = _mm_loadu_si128((const __m128i*)(next + part));
+        all = _mm_and_si128(all, BlankLanes(v));
+      }
+      if (_mm_movemask_epi8(all) != 0xFFFF) break;
+    }
+#endif
 #ifdef FLOOR_VECTOR
     /* Sixteen bytes at a time while all of them are blanks or line ends. */
     for (; end - next >= 16; next += 16) {
-      __m128i v = _mm_loadu_si128((const __m128i*)next);
-      __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')),
-                                                _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
-                                   _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
-                                                _mm_cmpeq_epi8(v, _mm_set1_epi8('\t'))));
-      if (_mm_movemask_epi8(blank) != 0xFFFF) break;
+      if (_mm_movemask_epi8(BlankLanes(_mm_loadu_si128((const __m128i*)next))) != 0xFFFF) break;
     }
 #endif
     for (; next < end; ++next) {

@@ -56,6 +56,7 @@ set(CHECKER_ANSWER_VALIDATOR_PORTABLE_SOURCES
   platform/hidden_characters.cpp
   framework/reason.cpp
   framework/decimal.cpp
+  framework/decimal_value.cpp
   platform/extended_x87.cpp
   check/number_parser.cpp
 )

@@ -1,6 +1,7 @@
 // Sixteen bytes compared at once, where the compiler offers vectors and the CPU has them (32-bit
-// x86 need not have SSE2): CHECKER_BYTE_VECTORS says whether they are there. GCC's and Clang's
-// vector extensions, so the same code serves SSE2 and NEON.
+// x86 need not have SSE2): CHECKER_BYTE_VECTORS says whether they are there; thirty-two where the
+// processor turns out to have AVX2. GCC's and Clang's vector extensions, so the same code serves
+// SSE2 and NEON.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,15 @@
 #define CHECKER_BYTE_VECTORS 1
 #else
 #define CHECKER_BYTE_VECTORS 0
+#endif
+
+// Thirty-two bytes at once on x86-64 processors that have AVX2: only inside functions built for
+// it (target "avx2") and called once the processor is known to have it, so no such vector ever
+// crosses a call.
+#if CHECKER_BYTE_VECTORS && defined(__x86_64__)
+#define CHECKER_WIDE_BYTE_VECTORS 1
+#else
+#define CHECKER_WIDE_BYTE_VECTORS 0
 #endif
 
 #if CHECKER_BYTE_VECTORS
@@ -36,6 +46,10 @@ inline Bytes16 LineEndLanes(Bytes16 v, Bytes16 before) {
   return static_cast<Bytes16>(v == '\r') |
          (static_cast<Bytes16>(v == '\n') & ~static_cast<Bytes16>(before == '\r'));
 }
+
+#if CHECKER_WIDE_BYTE_VECTORS
+using Bytes32 = unsigned char __attribute__((vector_size(32)));
+#endif
 
 }  // namespace checker
 #endif

@@ -47,10 +47,56 @@ std::size_t SkipBlocks(const unsigned char* buffer, std::size_t position, std::s
   return position;
 }
 
+#if CHECKER_WIDE_BYTE_VECTORS
+// SkipBlankBlocks 32 bytes a compare, for processors with AVX2: the counting nearly doubles the
+// vector work per byte, which at 16 bytes a compare made a pipe's blank tail take 1.17 times as
+// long as a scan that counts nothing.
+__attribute__((target("avx2"))) std::size_t SkipBlankBlocksWide(const unsigned char* buffer,
+                                                                std::size_t position,
+                                                                std::size_t length,
+                                                                std::uint64_t* ends) {
+  // A lane counts down by at most two a block, so the lanes are summed before 128 blocks.
+  constexpr std::size_t kBlocks = 127;
+  bool more = true;
+  while (more && length - position >= kBlock) {
+    Bytes32 lanes = {};
+    for (std::size_t block = 0; block < kBlocks && length - position >= kBlock; ++block) {
+      const unsigned char* p = buffer + position;
+      Bytes32 all = {};
+      all = ~all;
+      Bytes32 starts = {};
+      for (std::size_t part = 0; part < kBlock; part += 32) {
+        Bytes32 v;
+        Bytes32 before;
+        std::memcpy(&v, p + part, sizeof v);
+        std::memcpy(&before, p + part - 1, sizeof before);
+        const auto cr = static_cast<Bytes32>(v == '\r');
+        const auto lf = static_cast<Bytes32>(v == '\n');
+        all &= static_cast<Bytes32>((v == ' ') | (v == '\t')) | cr | lf;
+        starts += cr | (lf & ~static_cast<Bytes32>(before == '\r'));
+      }
+      std::uint64_t quarters[4];
+      std::memcpy(quarters, &all, sizeof quarters);
+      if ((quarters[0] & quarters[1] & quarters[2] & quarters[3]) != ~std::uint64_t{0}) {
+        more = false;
+        break;
+      }
+      lanes += starts;
+      position += kBlock;
+    }
+    for (int lane = 0; lane < 32; ++lane) *ends += static_cast<unsigned char>(-lanes[lane]);
+  }
+  return position;
+}
+#endif
+
 // SkipBlocks for the blanks (space, tab, CR and LF), counting the line ends of the blocks passed
 // in the same compares into `ends`: the byte before `position` is in the buffer.
 std::size_t SkipBlankBlocks(const unsigned char* buffer, std::size_t position, std::size_t length,
                             std::uint64_t* ends) {
+#if CHECKER_WIDE_BYTE_VECTORS
+  if (__builtin_cpu_supports("avx2")) return SkipBlankBlocksWide(buffer, position, length, ends);
+#endif
   // A lane counts down by at most four a block, so the lanes are summed before 64 blocks.
   constexpr std::size_t kBlocks = 63;
   bool more = true;
@@ -114,6 +160,7 @@ void JudgeStream::Open(const char* name, StreamRole streamRole, FaultRecord* fau
   position_ = length_ = 0;
   consumedBefore_ = 0;
   line_ = 1;
+  regular_ = false;
   place_ = LinePlace{};
   counted_ = 0;
   FileFacts facts;
@@ -122,6 +169,7 @@ void JudgeStream::Open(const char* name, StreamRole streamRole, FaultRecord* fau
   if (outcome == OpenOutcome::Opened) {
     isOpen = true;
     identity_ = facts.identity;
+    regular_ = facts.regular;
     SetEndState(false);
     Advance();
     return;
@@ -202,17 +250,43 @@ void JudgeStream::LookaheadPlace(std::uint64_t* line, std::uint64_t* column) con
   *line = *column = 0;
   if (AtEnd() || position_ == 0) return;
   LinePlace place = place_;
-  place.Pass(buffer_ + counted_, position_ - 1 - counted_);  // up to the lookahead's own byte
+  std::uint64_t from = counted_;
+  if (from < consumedBefore_) {  // a regular file's buffers let go uncounted
+    if (!PassAgain(&place, from, consumedBefore_)) return;
+    from = consumedBefore_;
+  }
+  const auto counted = static_cast<std::size_t>(from - consumedBefore_);
+  place.Pass(buffer_ + counted, position_ - 1 - counted);  // up to the lookahead's own byte
   *line = place.lineEnds + 1;
   *column = place.column + 1;
 }
 
+bool JudgeStream::PassAgain(LinePlace* place, std::uint64_t from, std::uint64_t to) const {
+  // The stream's first byte stands where reading has reached, less every byte read.
+  const std::int64_t reached = ReadPosition(file_);
+  const std::uint64_t read = consumedBefore_ + length_;
+  if (reached < 0 || static_cast<std::uint64_t>(reached) < read) return false;
+  const std::uint64_t first = static_cast<std::uint64_t>(reached) - read;
+  unsigned char bytes[65536];
+  while (from < to) {
+    const std::uint64_t left = to - from;
+    const std::size_t asked = left < sizeof bytes ? static_cast<std::size_t>(left) : sizeof bytes;
+    const std::ptrdiff_t count =
+        ReadBytesAt(file_, static_cast<std::int64_t>(first + from), bytes, asked);
+    if (count <= 0) return false;  // a read error, or the file cut short since
+    place->Pass(bytes, static_cast<std::size_t>(count));
+    from += static_cast<std::uint64_t>(count);
+  }
+  return true;
+}
+
 bool JudgeStream::Fill() {
   if (sawEnd_) return false;
-  // The buffer about to be let go is counted for the place of a byte after it, before the read
-  // overwrites it.
+  // A pipe's buffer about to be let go is counted for the place of a byte after it, before the
+  // read overwrites it; a regular file's can be read again.
   LinePlace place = place_;
-  place.Pass(buffer_ + counted_, length_ - counted_);
+  const auto counted = static_cast<std::size_t>(counted_ - consumedBefore_);
+  if (!regular_) place.Pass(buffer_ + counted, length_ - counted);
   std::ptrdiff_t count = ReadBytes(file_, buffer_, sizeof buffer_);
   if (count < 0) {
     const int error = LastSystemError();
@@ -228,9 +302,11 @@ bool JudgeStream::Fill() {
     sawEnd_ = true;
     return false;
   }
-  place_ = place;
-  counted_ = 0;
   consumedBefore_ += length_;
+  if (!regular_) {
+    place_ = place;
+    counted_ = consumedBefore_;
+  }
   position_ = 0;
   length_ = static_cast<std::size_t>(count);
   return true;
@@ -271,9 +347,9 @@ unsigned char JudgeStream::Advance() {
 // The same as advancing while the lookahead is in the set, but over the buffer directly: sets of
 // up to four members 64 bytes at a time, by comparing every byte with each member at once; the
 // block that holds a byte outside the set, or a byte 26, is left to the byte loop, which also
-// serves the larger sets. The blanks' blocks have their line ends counted in the same pass (the
+// serves the larger sets. A pipe's blanks have their line ends counted in the same pass (the
 // first byte of a buffer, which has no byte before it there, by the byte loop), so that a long
-// tail of blanks is read once.
+// tail of blanks is read once; a regular file's are counted only if more output follows them.
 void JudgeStream::SkipCharsIn(const CharSet& set) {
   if (AtEnd() || !set.Contains(lookahead)) return;
   unsigned char members[kMaxScannedMembers] = {};
@@ -282,14 +358,16 @@ void JudgeStream::SkipCharsIn(const CharSet& set) {
                       members[3] == ' ';
   for (;;) {
     while (position_ < length_) {
-      if (blanks && position_ > 0) {
-        place_.Pass(buffer_ + counted_, position_ - counted_);
+      if (blanks && !regular_ && position_ > 0) {
+        const auto counted = static_cast<std::size_t>(counted_ - consumedBefore_);
+        place_.Pass(buffer_ + counted, position_ - counted);
         std::uint64_t ends = 0;
         const std::size_t passed = SkipBlankBlocks(buffer_, position_, length_, &ends);
         place_.PassCounted(buffer_ + position_, passed - position_, ends);
-        position_ = counted_ = passed;
+        position_ = passed;
+        counted_ = consumedBefore_ + passed;
         if (position_ == length_) break;
-      } else if (blockwise && !blanks) {
+      } else if (blockwise && (!blanks || regular_)) {
         position_ = SkipBlocks(buffer_, position_, length_, members);
         if (position_ == length_) break;
       }

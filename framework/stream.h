@@ -77,7 +77,9 @@ class JudgeStream {
   // Appends what the file is called in the jury's words: "the answer file 'ans.txt'", or "the
   // output" (whose name the jury knows, and is named only with `nameTheOutput`).
   void AddFile(Reason* reason, bool nameTheOutput) const;
-  // The line and column of the lookahead, from 1; both 0 at the end.
+  // The line and column of the lookahead, from 1; both 0 at the end, and where a regular file
+  // cannot be read again up to it. It may read the file again from its start: for a fault's
+  // reason, not for every byte.
   void LookaheadPlace(std::uint64_t* line, std::uint64_t* column) const;
   // Whose file it is.
   StreamRole Role() const { return role; }
@@ -89,6 +91,9 @@ class JudgeStream {
   StreamRole role = InputRole;
   unsigned char lookahead = 0;
   bool isOpen = false;
+  // Moves `place` past the bytes of a regular file from `from` to `to` (offsets in the stream,
+  // before the buffer's), read again; false where they cannot be read.
+  bool PassAgain(LinePlace* place, std::uint64_t from, std::uint64_t to) const;
   // Makes the buffer hold at least one unread byte; false at the end of the file, and after a
   // read error, which decides the verdict.
   bool Fill();
@@ -102,12 +107,16 @@ class JudgeStream {
   FileHandle file_;
   FileIdentity identity_;
   bool sawEnd_ = false;
+  // Whether the file is a regular one, which can be read again: its bytes are counted for the
+  // place of more output only when more output is found.
+  bool regular_ = false;
   std::uint64_t consumedBefore_ = 0;  // bytes of the file before the buffer's
   std::uint64_t line_ = 1;            // the line being read, counted by SkipLineEnd
-  // Where the byte at `counted_` in the buffer stands: the bytes before it are counted as a
-  // buffer is let go and as blanks are skipped.
+  // Where the byte at offset `counted_` of the stream stands. A pipe's bytes before it are
+  // counted as a buffer is let go and as blanks are skipped, so `counted_` is never before the
+  // buffer; a regular file's are never counted ahead, so it stays at 0.
   LinePlace place_;
-  std::size_t counted_ = 0;
+  std::uint64_t counted_ = 0;
   std::size_t position_ = 0;
   std::size_t length_ = 0;
   unsigned char buffer_[65536] = {};

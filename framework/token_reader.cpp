@@ -98,20 +98,31 @@ bool TokenReader::AtEnd() {
   return stream_->AtEndAfterBlanks();
 }
 
-bool TokenReader::Next(ShortString* token, std::uint64_t* line, std::uint64_t* column) {
+bool TokenReader::Next(ShortString* token) {
   stream_->SkipCharsIn(kTokenEnd);
   ++tokens_;
-  stream_->LookaheadPlace(line, column);
   if (stream_->AtEnd()) {
-    Fault("a token", {}, *line, *column);
+    Fault("a token", {}, true);
     return false;
   }
   *token = stream_->ReadToken(CharSet{}, kTokenEnd);
   return !stream_->Faulted();
 }
 
-void TokenReader::Fault(const char* what, const ShortString& found, std::uint64_t line,
-                        std::uint64_t column, const std::int64_t* range) {
+void TokenReader::Fault(const char* what, const ShortString& found, bool atEnd,
+                        const std::int64_t* range) {
+  // Where the token started: its own bytes before the lookahead, on the lookahead's line (a token
+  // holds no line end). Worked out here alone, as the place may cost reading the file again.
+  std::uint64_t line = 0;
+  std::uint64_t column = 0;
+  if (!atEnd) {
+    stream_->LookaheadPlace(&line, &column);
+    if (column > found.Length()) {
+      column -= found.Length();
+    } else {
+      line = 0;  // the token runs to the end of the file, whose place is not counted
+    }
+  }
   Reason reason;
   reason.Add("token ");
   reason.AddNumber(tokens_);
@@ -133,7 +144,7 @@ void TokenReader::Fault(const char* what, const ShortString& found, std::uint64_
     reason.AddNumber(range[1]);
   }
   reason.Add(", found ");
-  if (line == 0) {
+  if (atEnd) {
     reason.Add("the end");
   } else {
     reason.AddQuotedLine(found);
@@ -144,39 +155,33 @@ void TokenReader::Fault(const char* what, const ShortString& found, std::uint64_
 
 ShortString TokenReader::Token() {
   ShortString token;
-  std::uint64_t line = 0;
-  std::uint64_t column = 0;
-  Next(&token, &line, &column);
+  Next(&token);
   return token;
 }
 
 std::int64_t TokenReader::Integer(std::int64_t least, std::int64_t most) {
   ShortString token;
-  std::uint64_t line = 0;
-  std::uint64_t column = 0;
-  if (!Next(&token, &line, &column)) return 0;
+  if (!Next(&token)) return 0;
   std::int64_t value = 0;
   if (ParseInteger(token, least, most, &value)) return value;
   const std::int64_t range[2] = {least, most};
-  Fault("an integer", token, line, column, range);
+  Fault("an integer", token, false, range);
   return 0;
 }
 
 Extended TokenReader::Real() {
   ShortString token;
-  std::uint64_t line = 0;
-  std::uint64_t column = 0;
-  if (!Next(&token, &line, &column)) return {};
+  if (!Next(&token)) return {};
   DecimalDigits digits;
   bool zero = true;
   if (!ScanReal(token, &digits, &zero)) {
-    Fault("a real number", token, line, column);
+    Fault("a real number", token, false);
     return {};
   }
   if (zero) return digits.negative ? -Extended{} : Extended{};
   const Extended value = DecimalValue(digits);
   if (IsFinite(value)) return value;
-  Fault("a real number within the 80-bit range", token, line, column);
+  Fault("a real number within the 80-bit range", token, false);
   return {};
 }
 

@@ -43,11 +43,11 @@ class TokenReader {
   std::int64_t TokensRead() const { return tokens_; }
 
  private:
-  // The next token's text and where it started; false after a fault (at the end, or too long).
-  bool Next(ShortString* token, std::uint64_t* line, std::uint64_t* column);
-  // The fault of token `tokens_` that started at `line`, `column`: `what` was expected.
-  // `range`, where given, is the least and the most value of a whole number.
-  void Fault(const char* what, const ShortString& found, std::uint64_t line, std::uint64_t column,
+  // The next token's text; false after a fault (at the end, or too long).
+  bool Next(ShortString* token);
+  // The fault of token `tokens_`, `found` just before the lookahead or, `atEnd`, missing: `what`
+  // was expected. `range`, where given, is the least and the most value of a whole number.
+  void Fault(const char* what, const ShortString& found, bool atEnd,
              const std::int64_t* range = nullptr);
 
   JudgeStream* stream_;

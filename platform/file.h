@@ -1,5 +1,6 @@
-// Judged files as the system offers them: opened for reading only, read in blocks, measured and
-// closed through an opaque handle. Nothing here fails loudly: each operation says how it went.
+// Judged files as the system offers them: opened for reading only, read in blocks (a regular file
+// again at any offset), measured and closed through an opaque handle. Nothing here fails loudly:
+// each operation says how it went.
 #pragma once
 
 #include <cstddef>
@@ -21,10 +22,12 @@ struct FileIdentity {
 };
 
 // What opening a file found out about it, in the one look the system takes: its size in bytes
-// (0 where the system gives none, as for a pipe) and which file it is.
+// (0 where the system gives none, as for a pipe), which file it is, and whether it is a regular
+// file, whose bytes can be read again at any offset (no pipe, terminal or device).
 struct FileFacts {
   std::int64_t size = 0;
   FileIdentity identity;
+  bool regular = false;
 };
 
 // How opening a file went. Missing: no such name, a missing directory on the path, or a
@@ -40,6 +43,13 @@ OpenOutcome OpenStandardInput(FileHandle* file, FileFacts* facts);
 // Reads up to `capacity` bytes: the number read, 0 at the end, or -1 on a read error. Where no
 // data is there yet it waits, a non-blocking pipe as a blocking one.
 std::ptrdiff_t ReadBytes(FileHandle file, unsigned char* bytes, std::size_t capacity);
+// The offset in a regular file where the next ReadBytes starts, from the file's first byte; -1
+// where the system will not say.
+std::int64_t ReadPosition(FileHandle file);
+// Reads up to `capacity` bytes of a regular file from `offset` on, leaving where ReadBytes goes
+// on unchanged: the number read, 0 past the end, or -1 on a read error.
+std::ptrdiff_t ReadBytesAt(FileHandle file, std::int64_t offset, unsigned char* bytes,
+                           std::size_t capacity);
 // Closes the file; false when the system reports an error in closing it, as a file written to
 // may (a delayed write error, a quota): the report files are closed here too.
 bool CloseFile(FileHandle file);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <limits>
 
 #include "platform/file.h"
 
@@ -24,6 +25,7 @@ FileFacts FactsOf(const struct stat& status) {
   facts.identity.volume = static_cast<std::uint64_t>(status.st_dev);
   facts.identity.index = static_cast<std::uint64_t>(status.st_ino);
   facts.identity.known = true;
+  facts.regular = S_ISREG(status.st_mode);
   return facts;
 }
 
@@ -76,6 +78,22 @@ std::ptrdiff_t ReadBytes(FileHandle file, unsigned char* bytes, std::size_t capa
     } else if (errno != EINTR) {
       return -1;
     }
+  }
+}
+
+std::int64_t ReadPosition(FileHandle file) {
+  const off_t position = lseek(DescriptorOf(file), 0, SEEK_CUR);
+  return position < 0 ? -1 : static_cast<std::int64_t>(position);
+}
+
+std::ptrdiff_t ReadBytesAt(FileHandle file, std::int64_t offset, unsigned char* bytes,
+                           std::size_t capacity) {
+  // An offset that the system's offsets cannot hold is never reached.
+  if (offset < 0 || offset > std::numeric_limits<off_t>::max()) return -1;
+  for (;;) {
+    ssize_t count = pread(DescriptorOf(file), bytes, capacity, static_cast<off_t>(offset));
+    if (count >= 0) return count;
+    if (errno != EINTR) return -1;
   }
 }
 

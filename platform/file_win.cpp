@@ -20,6 +20,7 @@ HANDLE HandleOf(FileHandle file) {
 bool MeasureHandle(HANDLE handle, FileFacts* facts) {
   *facts = {};
   if (GetFileType(handle) != FILE_TYPE_DISK) return true;
+  facts->regular = true;
   LARGE_INTEGER bytes{};
   if (GetFileSizeEx(handle, &bytes) == 0) return false;
   facts->size = bytes.QuadPart;
@@ -80,6 +81,32 @@ std::ptrdiff_t ReadBytes(FileHandle file, unsigned char* bytes, std::size_t capa
     return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
   }
   return static_cast<std::ptrdiff_t>(count);
+}
+
+std::int64_t ReadPosition(FileHandle file) {
+  LARGE_INTEGER position{};
+  if (SetFilePointerEx(HandleOf(file), LARGE_INTEGER{}, &position, FILE_CURRENT) == 0) return -1;
+  return position.QuadPart;
+}
+
+std::ptrdiff_t ReadBytesAt(FileHandle file, std::int64_t offset, unsigned char* bytes,
+                           std::size_t capacity) {
+  // A read at an offset moves the position of a handle opened for synchronous reads, so it is
+  // put back where it was.
+  const std::int64_t position = ReadPosition(file);
+  if (position < 0 || offset < 0) return -1;
+  OVERLAPPED at{};
+  at.Offset = static_cast<DWORD>(static_cast<std::uint64_t>(offset));
+  at.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(offset) >> 32);
+  DWORD count = 0;
+  DWORD asked = capacity < MAXDWORD ? static_cast<DWORD>(capacity) : MAXDWORD;
+  const bool read = ::ReadFile(HandleOf(file), bytes, asked, &count, &at) != 0;
+  const bool pastEnd = !read && GetLastError() == ERROR_HANDLE_EOF;
+  LARGE_INTEGER back{};
+  back.QuadPart = position;
+  if (SetFilePointerEx(HandleOf(file), back, nullptr, FILE_BEGIN) == 0) return -1;
+  if (pastEnd) return 0;
+  return read ? static_cast<std::ptrdiff_t>(count) : -1;
 }
 
 bool CloseFile(FileHandle file) {

@@ -1,6 +1,6 @@
 // The line and column of a byte, counted from the bytes before it in pieces, against a model that
 // takes them one at a time: random tails of blanks and line ends around the vector steps, the
-// blocks and the buffer's size, cut anywhere and after a CR most of all.
+// blocks and the buffer's size, cut anywhere and after a CR most of all; and long rows in one call.
 #include "framework/line_place.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +32,23 @@ TEST(LinePlace, MatchesTheByteModelInAnyPieces) {
           << testing::PrintToString(bytes) << " at " << done << ": " << place.lineEnds << ", "
           << place.column << " where the model has " << model.lineEnds << ", " << model.column;
     }
+  }
+}
+
+// Rows of line ends passed in one call, each long enough for a vector lane to count past 255
+// steps: the lanes must be summed before they wrap.
+TEST(LinePlace, CountsLongRowsInOneCall) {
+  for (const std::string& row : {std::string(4096, '\r'), std::string(4096, '\n'),
+                                 std::string(8192, '\r') + std::string(8192, '\n')}) {
+    const std::string bytes = row + "x";
+    LinePlace place;
+    LinePlace model;
+    place.Pass(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    ModelPass(bytes, 0, bytes.size(), &model);
+    EXPECT_TRUE(SamePlace(place, model))
+        << row.size() << " bytes from " << testing::PrintToString(row.substr(0, 1)) << ": "
+        << place.lineEnds << ", " << place.column << " where the model has " << model.lineEnds
+        << ", " << model.column;
   }
 }
 

@@ -123,6 +123,7 @@ void Limit(int resource, rlim_t value) {
     }
   } else if (!options.inputFile.empty()) {
     Redirect(options.inputFile.c_str(), STDIN_FILENO);
+    if (lseek(STDIN_FILENO, options.inputOffset, SEEK_SET) != options.inputOffset) _exit(126);
   } else if (!options.terminal) {
     Redirect("/dev/null", STDIN_FILENO);
   }

@@ -40,6 +40,7 @@ struct RunOptions {
   // or from a pipe fed these pieces in turn, each after a pause of 10 ms, and closed after the
   // last (what the program leaves unread is dropped), or closed.
   std::string inputFile;
+  off_t inputOffset = 0;  // where reading inputFile starts, as after a caller read bytes of it
   std::optional<std::vector<std::string>> inputPieces;
   bool inputNonBlocking = false;  // the pipe of inputPieces in O_NONBLOCK mode
   bool inputClosed = false;       // no descriptor 0 at all

@@ -124,6 +124,16 @@ TEST(ReadError, AfterTheFirstBytesIsAFailureToo) {
   }
 }
 
+// More output past the first buffer of a file that cannot be read again to place it: still more
+// output, the place left out of the reason.
+TEST(ReadError, InReadingTheFileAgainLeavesMoreOutputAsItIs) {
+  Case c;
+  c.Output("12.5\n" + std::string(70000, ' ') + "x").Answer("12.5004\n");
+  c.Environment("REREAD_FAILS=1");
+  ExpectVerdict(c, PresentationError("Лишняя информация в выходном файле", kCyan),
+                FAILING_FILE_PATH);
+}
+
 TEST(MissingFile, OutputIsAPresentationErrorOthersReadAsEmpty) {
   Case missingOutput;
   missingOutput.Answer("1");

@@ -302,4 +302,40 @@ TEST(MoreOutputPlace, MatchesTheByteModelFromAFileAndThroughAPipe) {
   }
 }
 
+// The place of more output from a regular file, whose buffers are let go uncounted and read again
+// once the "x" turns up: the "x" within 2 bytes of an edge of the 64 KiB buffer (the lookahead
+// the last byte of one buffer or the first of the next), CR LF pairs cut by the buffer's and the
+// second reading's 16 KiB edges, and reading from the file's start or past bytes a caller took.
+TEST(MoreOutputPlace, MatchesTheByteModelWhenAFileIsReadAgain) {
+  RandomTails tails(20270103);
+  for (int round = 0; round < 60; ++round) {
+    const std::size_t skipped = round % 2 == 0 ? 0 : tails.Below(9) + 1;
+    std::string before;  // what a caller took, line ends among it
+    while (before.size() < skipped) before += "7\r\n"[before.size() % 3];
+    const std::size_t edges[] = {65536, 131072, 196608};
+    const std::size_t at = edges[tails.Below(std::size(edges))] - 2 + tails.Below(5);
+    const std::string alphabet = tails.Below(2) == 0 ? "\r\n" : " \t\r\n";
+    std::string output = "12.5\n";
+    while (output.size() < at) output += alphabet[tails.Below(alphabet.size())];
+    output += "x";
+    for (const std::size_t edge : {std::size_t{16384}, std::size_t{65536}, at - 1, at}) {
+      if (edge >= 7 && edge < at && tails.Below(2) == 0) output.replace(edge - 1, 2, "\r\n");
+    }
+    checker::LinePlace place;
+    ModelPass(output, 0, output.size() - 1, &place);
+    const std::string why = "more output after the accepted answer: 'x' on line " +
+                            std::to_string(place.lineEnds + 1) + ", column " +
+                            std::to_string(place.column + 1);
+    Case c;
+    c.Output(before + output).Answer("12.5");
+    RunOptions options = JudgeCall(kPackage, c, PACKAGE_PATH);
+    options.inputOffset = static_cast<off_t>(skipped);
+    SCOPED_TRACE(std::to_string(output.size()) + " bytes after " + std::to_string(skipped) +
+                 ", ending " + Shown(output.substr(output.size() - 6)));
+    ExpectHeard(kPackage, c, RunProgram(options),
+                PresentationError("Лишняя информация в выходном файле", kCyan), why);
+    if (testing::Test::HasFailure()) return;
+  }
+}
+
 }  // namespace

@@ -601,6 +601,19 @@ INSTANTIATE_TEST_SUITE_P(
                        "",
                        "feedback/judgemessage.txt",
                        kWrongMessage + "\n"},
+        // Standard input from the file, read again from where its reading started.
+        ConventionCase{"PackageMoreOutputPastTheBuffer",
+                       "checker-package",
+                       {"in", "ans", "feedback"},
+                       true,
+                       "12.5\n" + std::string(65530, ' ') + "\r\n" + std::string(10000, ' ') + "x",
+                       "12.5\n",
+                       43,
+                       "",
+                       "",
+                       "feedback/judgemessage.txt",
+                       "presentation error: more output after the accepted answer: 'x' on line 3, "
+                       "column 10001\n"},
         ConventionCase{"PackageFailure",
                        "checker-package",
                        {"in", "ans", "feedback"},
@@ -693,6 +706,20 @@ INSTANTIATE_TEST_SUITE_P(
                        "",
                        "presentation error: more output after the accepted answer: 'x' on line 2, "
                        "column 1\n",
+                       "",
+                       ""},
+        // Past the first 64 KiB, whose CR ends it and whose LF begins the next: the file is read
+        // again at an offset up to the "x" to place it.
+        ConventionCase{"EjudgeMoreOutputPastTheBuffer",
+                       "checker-ejudge",
+                       {"in", "out", "ans"},
+                       false,
+                       "12.5\n" + std::string(65530, ' ') + "\r\n" + std::string(10000, ' ') + "x",
+                       "12.5\n",
+                       4,
+                       "",
+                       "presentation error: more output after the accepted answer: 'x' on line 3, "
+                       "column 10001\n",
                        "",
                        ""},
         ConventionCase{"EjudgeFailure",
