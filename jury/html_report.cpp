@@ -93,16 +93,16 @@ const char* OutcomeClass(Outcome outcome) {
   return "failure";
 }
 
-// The decade of an exact decimal (the report's text of a difference): log10 of it, -infinity for
-// 0, +infinity for an infinite one. The mantissa and the exponent are taken apart, so that values
-// past a double's range keep their place.
-double DecadeOf(const std::string& text) {
-  if (text.find("inf") != std::string::npos) return HUGE_VAL;
-  const std::size_t e = text.find_first_of("eE");
-  const double mantissa = std::strtod(text.substr(0, e).c_str(), nullptr);
-  const long exponent = e == std::string::npos ? 0 : std::strtol(text.c_str() + e + 1, nullptr, 10);
-  if (!(mantissa > 0)) return -HUGE_VAL;
-  return std::log10(mantissa) + static_cast<double>(exponent);
+// The decade of a difference the check measured: log10 of it, -infinity for 0, +infinity for an
+// infinite one.
+double DecadeOf(Extended value) {
+  const int biased = value.SignExponent() & 0x7FFF;
+  if (biased == 0x7FFF) return HUGE_VAL;
+  if (value.Significand() == 0) return -HUGE_VAL;
+  // From the value's bits, past the range of a double too.
+  const int exponent = (biased == 0 ? 1 : biased) - 16383 - 63;
+  return std::log10(static_cast<double>(value.Significand())) +
+         static_cast<double>(exponent) * std::log10(2.0);
 }
 
 // The test's group: its name's folders ("secret/g1"), or "" at the top.
@@ -151,7 +151,7 @@ std::string Plot(const Report& report, const OutputSet& set) {
   for (std::size_t i = 0; i < set.rows.size(); ++i) {
     const PairResult& row = set.rows[i];
     if (!row.compared) continue;
-    decades[i] = DecadeOf(row.difference);
+    decades[i] = DecadeOf(row.measure.difference);
     if (std::isfinite(decades[i])) {
       least = std::min(least, decades[i]);
       most = std::max(most, decades[i]);
