@@ -457,6 +457,7 @@ SH_RULES = [
     (r"^cmake --install build/release$", lambda t, text, after: install(t, text)),
     (r"^build/release/checker-testlib ", hand_run),
     (r"^build/release/checker-report ", hand_run),
+    (r"^build/release/examples/kit/", hand_run),
     (r"^mkdir -p myproblem/output_validators/", lambda t, text, after: own_problem_step(t, text)),
     (r"^printf 'validation: custom", lambda t, text, after: own_problem_step(t, text)),
     (r"^mkdir -p myproblem/data/secret", lambda t, text, after: own_problem_step(t, text)),
@@ -549,6 +550,17 @@ def ejudge_serve(test, settings):
                     test.runner("ejudge/check", checker, *paths, *options), expected)
 
 
+# The examples' sources a page shows: their code as the files hold it.
+SOURCE_BLOCKS = {"cpp": "examples/kit/sequence/check.cpp", "cmake": "examples/kit/CMakeLists.txt"}
+
+
+def source_block(test, name, text, info):
+    path = SOURCE_BLOCKS[info]
+    held = read_text(os.path.join(test.source, path))
+    test.check(f"the ```{info} block of {name} is {path}'s code", text in held,
+               f"the page:\n{text}")
+
+
 def settings_files(test, found):
     """init.yml's block; serve.cfg's first block of lines alone, and with each block that adds
     lines to it. found: the blocks of every page, with its name."""
@@ -558,6 +570,8 @@ def settings_files(test, found):
             dmoj_init(test, text)
         elif info == "ini":
             ini.append([l for l in text.strip().split("\n") if l.strip()])
+        elif info in ("cpp", "cmake"):
+            source_block(test, name, text, info)
         elif info not in ("sh", "text"):
             test.check(f"a rule for the ```{info} block at {name}:{line}", False, text)
     if test.check("the pages give ejudge's serve.cfg lines", ini):
