@@ -4,7 +4,7 @@
 # checker_core (the framework and the platform) and checker_jury (the jury's message).
 #
 #   checker_add_checker(NAME <name> FUNCTION <function> SOURCES <file>...
-#                       [ANSWER_MAY_BE_MISSING] [PROGRAMS <variable>])
+#                       [ANSWER_MAY_BE_MISSING] [PROGRAMS <variable>] [DESCRIPTION <text>])
 #
 # NAME names the executables: <name> for the checker's own convention, <name>-package,
 # <name>-testlib and so on for the judges' (this problem's are checker, checker-package, ...).
@@ -12,9 +12,12 @@
 # Decision (framework/author.h), defined in SOURCES, which become the library <name>_check.
 # ANSWER_MAY_BE_MISSING reads a missing answer file as an empty one instead of failing. PROGRAMS
 # names a variable that receives the executables' target names, in the conventions' order.
+# For another problem than this one, with the single-file sources on (CHECKER_SINGLE_SOURCES), the
+# target <name>-single writes one self-contained source per executable into <name>-single/ of the
+# current build directory, their first comment saying DESCRIPTION (one line: what it checks).
 function(checker_add_checker)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "ANSWER_MAY_BE_MISSING" "NAME;FUNCTION;PROGRAMS"
-                        "SOURCES")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "ANSWER_MAY_BE_MISSING"
+                        "NAME;FUNCTION;PROGRAMS;DESCRIPTION" "SOURCES")
   if(NOT arg_NAME OR NOT arg_FUNCTION OR NOT arg_SOURCES)
     message(FATAL_ERROR "checker_add_checker needs NAME, FUNCTION and SOURCES")
   endif()
@@ -47,5 +50,25 @@ function(checker_add_checker)
   endforeach()
   if(arg_PROGRAMS)
     set(${arg_PROGRAMS} ${programs} PARENT_SCOPE)
+  endif()
+  if(NOT arg_NAME STREQUAL "checker" AND CHECKER_SINGLE_SOURCES)
+    set(sources)
+    foreach(source IN LISTS arg_SOURCES)
+      get_filename_component(source ${source} ABSOLUTE)
+      list(APPEND sources ${source})
+    endforeach()
+    list(JOIN sources "|" sources)
+    set(directory ${CMAKE_CURRENT_BINARY_DIR}/${arg_NAME}-single)
+    add_custom_target(${arg_NAME}-single ALL
+      COMMAND ${CMAKE_COMMAND} -DCHECKER_ROOT=${root} -DCHECKER_SINGLE_DIR=${directory}
+              -DCHECKER_VERSION=${PROJECT_VERSION} -DCHECKER_SINGLE_NAME=${arg_NAME}
+              "-DCHECKER_SINGLE_CHECK_SOURCES=${sources}"
+              -DCHECKER_SINGLE_CHECK_FUNCTION=${arg_FUNCTION}
+              -DCHECKER_SINGLE_ANSWER_FILE=${answer_file}
+              "-DCHECKER_SINGLE_DESCRIPTION=${arg_DESCRIPTION}"
+              -P ${root}/cmake/SingleSource.cmake
+      COMMENT "Writing ${arg_NAME}'s single-file sources to ${directory}"
+      VERBATIM)
+    file(MAKE_DIRECTORY ${directory})
   endif()
 endfunction()

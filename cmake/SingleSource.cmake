@@ -104,7 +104,11 @@ endfunction()
 # A source file: the project headers it includes first, not yet inlined ones only, then its own
 # text without those includes, inside `guard` when one is given.
 function(inline_source variable source guard)
-  file(READ ${CHECKER_ROOT}/${source} content)
+  if(IS_ABSOLUTE ${source})
+    file(READ ${source} content)
+  else()
+    file(READ ${CHECKER_ROOT}/${source} content)
+  endif()
   quoted_includes(lines "${content}")
   set(headers "")
   foreach(line IN LISTS lines)
@@ -211,6 +215,30 @@ if(NOT CHECKER_ROOT OR NOT CHECKER_SINGLE_DIR)
 endif()
 include(${CHECKER_ROOT}/cmake/Sources.cmake)
 
+# Another problem's check, as checker_add_checker builds it (cmake/Checker.cmake): its name for
+# the executables (checker by default: this problem), its sources (absolute paths), its function,
+# whether it reads a missing answer as empty, and what its first comment says it checks.
+if(NOT CHECKER_SINGLE_NAME)
+  set(CHECKER_SINGLE_NAME checker)
+endif()
+if(CHECKER_SINGLE_CHECK_SOURCES)
+  string(REPLACE "|" ";" CHECKER_CHECK_SOURCES "${CHECKER_SINGLE_CHECK_SOURCES}")
+  set(CHECKER_CHECK_FUNCTION ${CHECKER_SINGLE_CHECK_FUNCTION})
+  set(CHECKER_CHECK_ANSWER_FILE ${CHECKER_SINGLE_ANSWER_FILE})
+endif()
+set(single_target single)
+if(NOT CHECKER_SINGLE_NAME STREQUAL "checker")
+  string(REPLACE "checker-" "${CHECKER_SINGLE_NAME}-" cms_note_testlib "${cms_note_testlib}")
+  set(single_target ${CHECKER_SINGLE_NAME}-single)
+endif()
+if(CHECKER_SINGLE_DESCRIPTION)
+  set(description "// ${CHECKER_SINGLE_DESCRIPTION}\n")
+else()
+  string(CONCAT description
+    "// It compares the first line of the output with the jury's answer: a real number within\n"
+    "// 0.001 in 80-bit extended precision, or the phrase that the destination cannot be reached.\n")
+endif()
+
 # Where the file comes from: the commit, when the sources are a git checkout.
 if(NOT CHECKER_VERSION)
   message(FATAL_ERROR "SingleSource.cmake needs CHECKER_VERSION")
@@ -228,16 +256,16 @@ if(GIT)
 endif()
 
 foreach(convention IN LISTS CHECKER_CONVENTIONS)
-  set(program ${CHECKER_EXECUTABLE_${convention}})
+  string(REGEX REPLACE "^checker" "${CHECKER_SINGLE_NAME}" program
+         "${CHECKER_EXECUTABLE_${convention}}")
   set_property(GLOBAL PROPERTY single_inlined "")
   set_property(GLOBAL PROPERTY single_conditional "")
   string(CONCAT text
     "// ${program}.cpp: the contest checker as one self-contained source file, for\n"
     "// ${CHECKER_JUDGES_${convention}}.\n"
-    "// It compares the first line of the output with the jury's answer: a real number within\n"
-    "// 0.001 in 80-bit extended precision, or the phrase that the destination cannot be reached.\n"
+    "${description}"
     "// Version ${CHECKER_VERSION}, generated from the project's sources${origin}.\n"
-    "// Edit those, not this file: `cmake --build <build dir> --target single` writes it anew.\n"
+    "// Edit those, not this file: `cmake --build <build dir> --target ${single_target}` writes it anew.\n"
     "// Compile it alone, with no other file and no definitions: g++ -O2 ${program}.cpp (C++17 or\n"
     "// later; clang++ and MinGW-w64 alike). Where long double is not the x87's 80-bit format the\n"
     "// file computes that format in software by itself; -DCHECKER_SOFT_EXTENDED=1 chooses the\n"
@@ -300,7 +328,11 @@ foreach(convention IN LISTS CHECKER_CONVENTIONS)
   endif()
 endforeach()
 
-# The answer validator: the sources it takes, the system's error texts under their guards.
+# The answer validator, this problem's alone: the sources it takes, the system's error texts under
+# their guards.
+if(NOT CHECKER_SINGLE_NAME STREQUAL "checker")
+  return()
+endif()
 set_property(GLOBAL PROPERTY single_inlined "")
 set_property(GLOBAL PROPERTY single_conditional "")
 string(CONCAT text

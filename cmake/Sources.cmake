@@ -76,6 +76,7 @@ set(CHECKER_CHECK_ANSWER_FILE MayBeMissing)
 
 # The one list of the judges, read from the conventions themselves: every convention/<name>.h
 # whose first comment has the lines "// Executable: <file name>" and "// Judges: <who runs it>"
+# (the judges' text going on in lines that begin "//   ")
 # is one executable, built from convention/<name>.cpp with whatever else of convention/ it
 # includes (a part it shares with another convention, as PC^2's judgement names). The checker's
 # own convention comes first, the judges' after it by name. A new judge is its own files.
@@ -91,10 +92,13 @@ foreach(header IN LISTS convention_headers)
     continue()
   endif()
   string(REGEX REPLACE "\\.h$" "" name "${header}")
-  file(STRINGS ${checker_sources_root}/convention/${header} judges REGEX "^// Judges: "
-       LIMIT_COUNT 1)
+  # The judges' line, and the lines that go on with it ("//   " and more).
+  file(READ ${checker_sources_root}/convention/${header} text)
+  string(REGEX MATCH "\n// Judges: [^\n]*(\n//   [^\n]*)*" judges "\n${text}")
+  string(REGEX REPLACE "^\n// Judges: " "" judges "${judges}")
+  string(REGEX REPLACE "\n//  +" " " judges "${judges}")
   string(REGEX REPLACE "^// Executable: " "" CHECKER_EXECUTABLE_${name} "${executable}")
-  string(REGEX REPLACE "^// Judges: " "" CHECKER_JUDGES_${name} "${judges}")
+  set(CHECKER_JUDGES_${name} "${judges}")
   if(name STREQUAL "native")
     list(PREPEND CHECKER_CONVENTIONS ${name})
   else()

@@ -15,8 +15,8 @@
 // DMOJ's "_aux_file") a failure's message goes to standard output too, which DMOJ makes the text
 // of its internal error.
 // Executable: checker-testlib
-// Judges: Polygon and Codeforces, Yandex.Contest, DMOJ and ejudge in testlib mode (a testlib
-// checker)
+// Judges: Polygon and Codeforces, Yandex.Contest, DMOJ and ejudge in testlib mode
+//   (a testlib checker)
 #pragma once
 
 #include "framework/convention.h"

@@ -1,8 +1,11 @@
 """The examples of examples/kit/, three problems of their own built on the framework, run as their
 judges run them: each row through the checker's own convention (a result file), testlib's
 (exit status and message) and the problem package's (exit status and judgemessage.txt, the
-judge's flags after the feedback directory).
+judge's flags after the feedback directory). Each problem's single-file sources, where the build
+wrote them, compile alone with warnings fatal, and their testlib executable, compiled as a judge
+compiles it, gives each row the CMake build's exit status and message.
   kit_examples_test.py BUILD_DIR"""
+import concurrent.futures
 import os
 import subprocess
 import sys
@@ -59,6 +62,8 @@ NATIVE_NUMBER = {"ok": "0", "wrong answer": "1", "wrong output format": "2", "FA
 
 failures = 0
 checks = 0
+scratch = tempfile.mkdtemp()
+singles = {}  # problem: its testlib executable compiled from its single-file source
 
 
 def expect(name, seen, expected):
@@ -70,6 +75,28 @@ def expect(name, seen, expected):
         failures += 1
         print(f"FAIL {name}\n     | expected {expected!r}\n     | seen     {seen!r}")
 
+
+def compile_single(problem, program):
+    source = os.path.join(KIT, f"{problem}-single", f"{program}.cpp")
+    binary = os.path.join(scratch, program)
+    done = subprocess.run(["g++", "-std=c++17", "-O2", "-Wall", "-Wextra", "-Werror", source,
+                           "-o", binary], capture_output=True)
+    return program, done.returncode, done.stderr.decode(errors="replace")
+
+
+jobs = []
+with concurrent.futures.ThreadPoolExecutor(8) as pool:
+    for problem in sorted({row[0] for row in ROWS}):
+        folder = os.path.join(KIT, f"{problem}-single")
+        if not os.path.isdir(folder):
+            continue
+        for name in sorted(os.listdir(folder)):
+            jobs.append((problem, pool.submit(compile_single, problem, name[:-4])))
+    for problem, job in jobs:
+        program, status, errors = job.result()
+        expect(f"single/{program}.cpp compiles alone, warnings fatal", (status, errors), (0, ""))
+        if program == f"{problem}-testlib" and status == 0:
+            singles[problem] = os.path.join(scratch, program)
 
 for problem, answer, output, flags, verdict, message in ROWS:
     with tempfile.TemporaryDirectory() as d:
@@ -86,6 +113,11 @@ for problem, answer, output, flags, verdict, message in ROWS:
             shown = why.replace("\n", " ")
             expect(f"{problem}-testlib: {label}", (run.returncode, run.stderr.decode()),
                    (TESTLIB_STATUS[verdict], f"{verdict} {shown}\n"))
+            if problem in singles:
+                single = subprocess.run([singles[problem], paths["input"], paths["output"],
+                                         paths["answer"]], capture_output=True)
+                expect(f"{problem}-testlib.cpp compiled alone: {label}",
+                       (single.returncode, single.stderr), (run.returncode, run.stderr))
 
         feedback = os.path.join(d, "feedback")
         os.mkdir(feedback)
