@@ -25,6 +25,17 @@ foreach(program IN LISTS CHECKER_PROGRAMS)
   endif()
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION share/doc/checker)
+# The framework for a problem setter's own checker: its sources and the CMake files that build a
+# check for every judge, found by find_package(checker) (share/checker/cmake/checker-config.cmake).
+foreach(folder IN ITEMS framework platform convention)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder} DESTINATION share/checker
+          FILES_MATCHING PATTERN "*.h" PATTERN "*.cpp")
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/checker-config.cmake
+              ${PROJECT_SOURCE_DIR}/cmake/CheckerLibraries.cmake
+              ${PROJECT_SOURCE_DIR}/cmake/Checker.cmake ${PROJECT_SOURCE_DIR}/cmake/Sources.cmake
+              ${PROJECT_SOURCE_DIR}/cmake/SingleSource.cmake
+        DESTINATION share/checker/cmake)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION share/doc/checker/docs)
 
 set(CPACK_PACKAGE_NAME checker)

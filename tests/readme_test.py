@@ -551,14 +551,15 @@ def ejudge_serve(test, settings):
 
 
 # The examples' sources a page shows: their code as the files hold it.
-SOURCE_BLOCKS = {"cpp": "examples/kit/sequence/check.cpp", "cmake": "examples/kit/CMakeLists.txt"}
+SOURCE_BLOCKS = {"cpp": ["examples/kit/sequence/check.cpp"],
+                 "cmake": ["examples/kit/CMakeLists.txt", "examples/kit/own-project/CMakeLists.txt"]}
 
 
 def source_block(test, name, text, info):
-    path = SOURCE_BLOCKS[info]
-    held = read_text(os.path.join(test.source, path))
-    test.check(f"the ```{info} block of {name} is {path}'s code", text in held,
-               f"the page:\n{text}")
+    paths = SOURCE_BLOCKS[info]
+    held = [read_text(os.path.join(test.source, path)) for path in paths]
+    test.check(f"the ```{info} block of {name} is the code of one of {paths}",
+               any(text in code for code in held), f"the page:\n{text}")
 
 
 def settings_files(test, found):
