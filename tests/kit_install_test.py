@@ -1,5 +1,5 @@
-"""A problem setter's own project, as docs/kit.md gives it (examples/kit/own-project/: its
-CMakeLists.txt and the sequence example's check), built after `cmake --install` of this build
+"""A problem setter's own project, as docs/kit.md gives it (examples/kit/own-project/'s
+CMakeLists.txt beside the sequence example's check), built after `cmake --install` of this build
 into a prefix of its own: find_package(checker) and one call give the seven executables and the
 single-file sources, and they judge as the examples built in this tree do.
   kit_install_test.py SOURCE BUILD SCRATCH"""
@@ -33,6 +33,7 @@ installed = run(["cmake", "--install", BUILD, "--prefix", prefix])
 expect("cmake --install into a prefix", installed.returncode, 0)
 project = os.path.join(SCRATCH, "mysequence")
 shutil.copytree(os.path.join(SOURCE, "examples", "kit", "own-project"), project)
+shutil.copy(os.path.join(SOURCE, "examples", "kit", "sequence", "check.cpp"), project)
 build = os.path.join(project, "build")
 configured = run(["cmake", "-S", project, "-B", build, "-DCMAKE_BUILD_TYPE=Release",
                   f"-DCMAKE_PREFIX_PATH={prefix}"])
