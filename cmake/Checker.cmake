@@ -4,7 +4,8 @@
 # checker_core (the framework and the platform) and checker_jury (the jury's message).
 #
 #   checker_add_checker(NAME <name> FUNCTION <function> SOURCES <file>...
-#                       [ANSWER_MAY_BE_MISSING] [PROGRAMS <variable>] [DESCRIPTION <text>])
+#                       [ANSWER_MAY_BE_MISSING] [PROGRAMS <variable>] [DESCRIPTION <text>]
+#                       [REPORT_ANSWERS <function> REPORT_SOURCES <file>...])
 #
 # NAME names the executables: <name> for the checker's own convention, <name>-package,
 # <name>-testlib and so on for the judges' (this problem's are checker, checker-package, ...).
@@ -12,12 +13,17 @@
 # Decision (framework/author.h), defined in SOURCES, which become the library <name>_check.
 # ANSWER_MAY_BE_MISSING reads a missing answer file as an empty one instead of failing. PROGRAMS
 # names a variable that receives the executables' target names, in the conventions' order.
+# On POSIX systems <name>-report is the problem's checker-report: its test set judged with the same
+# check, each answer file first judged as its own output unless REPORT_ANSWERS names a function of
+# namespace checker::jury that checks the answer files instead (jury/reported_check.h), defined in
+# REPORT_SOURCES (this problem's is its answer lint).
 # For another problem than this one, with the single-file sources on (CHECKER_SINGLE_SOURCES), the
 # target <name>-single writes one self-contained source per executable into <name>-single/ of the
 # current build directory, their first comment saying DESCRIPTION (one line: what it checks).
 function(checker_add_checker)
   cmake_parse_arguments(PARSE_ARGV 0 arg "ANSWER_MAY_BE_MISSING"
-                        "NAME;FUNCTION;PROGRAMS;DESCRIPTION" "SOURCES")
+                        "NAME;FUNCTION;PROGRAMS;DESCRIPTION;REPORT_ANSWERS"
+                        "SOURCES;REPORT_SOURCES")
   if(NOT arg_NAME OR NOT arg_FUNCTION OR NOT arg_SOURCES)
     message(FATAL_ERROR "checker_add_checker needs NAME, FUNCTION and SOURCES")
   endif()
@@ -50,6 +56,21 @@ function(checker_add_checker)
   endforeach()
   if(arg_PROGRAMS)
     set(${arg_PROGRAMS} ${programs} PARENT_SCOPE)
+  endif()
+  if(TARGET checker_report)
+    set(report ${arg_NAME}-report)
+    add_executable(${report} ${root}/${CHECKER_REPORT_ENTRY_POINT} ${arg_REPORT_SOURCES})
+    target_link_libraries(${report} PRIVATE ${check} checker_report)
+    target_compile_definitions(${report} PRIVATE CHECKER_CHECK=${arg_FUNCTION}
+      CHECKER_ANSWER_FILE=${answer_file} CHECKER_REPORT_NAME="${report}")
+    if(arg_REPORT_ANSWERS)
+      target_compile_definitions(${report} PRIVATE CHECKER_REPORT_ANSWERS=${arg_REPORT_ANSWERS})
+    endif()
+    if(arg_DESCRIPTION)
+      target_compile_definitions(${report} PRIVATE
+                                 "CHECKER_REPORT_DESCRIPTION=\"${arg_DESCRIPTION}\"")
+    endif()
+    target_link_options(${report} PRIVATE ${CHECKER_REPORT_LINK_OPTIONS})
   endif()
   if(NOT arg_NAME STREQUAL "checker" AND CHECKER_SINGLE_SOURCES)
     set(sources)

@@ -4,6 +4,8 @@
 # cmake/Checker.cmake.
 #   checker_core   the framework and the platform, for every executable and the test tools
 #   checker_jury   the jury's message, for the judges' executables (all but the checker's own)
+#   checker_report the jury's tool over a test set, below each problem's checker-report (POSIX)
+#   CHECKER_REPORT_LINK_OPTIONS   what each checker-report is linked with
 #   CHECKER_PRODUCT_COMPILE_OPTIONS, CHECKER_PRODUCT_LINK_OPTIONS   what every executable takes
 include_guard(GLOBAL)
 get_filename_component(checker_libraries_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
@@ -69,3 +71,30 @@ add_library(checker_jury STATIC ${jury_sources})
 target_link_libraries(checker_jury PUBLIC checker_core)
 target_compile_options(checker_jury PRIVATE ${CHECKER_PRODUCT_COMPILE_OPTIONS})
 
+
+# The jury's tool over a whole test set, any problem's checker-report without the problem's check
+# (checker_add_checker links each problem's). POSIX only. A test set in a zip is read with libzip,
+# a dependency of this tool alone, linked as a shared library (Debian ships no static one); without
+# it the tool says it reads no zip and is static as the executables are.
+if(NOT WIN32)
+  set(report_sources ${CHECKER_REPORT_SOURCES})
+  list(TRANSFORM report_sources PREPEND ${checker_libraries_root}/)
+  add_library(checker_report STATIC ${report_sources})
+  find_package(Threads REQUIRED)
+  target_link_libraries(checker_report PUBLIC checker_core Threads::Threads)
+  target_compile_definitions(checker_report PRIVATE CHECKER_VERSION="${PROJECT_VERSION}")
+  # g++ 12 reports false overlaps in std::string concatenation (its bug 105329).
+  target_compile_options(checker_report PUBLIC -Wno-restrict)
+  find_package(PkgConfig)
+  if(PKG_CONFIG_FOUND AND NOT CMAKE_CROSSCOMPILING)
+    pkg_check_modules(LIBZIP IMPORTED_TARGET libzip)
+  endif()
+  if(LIBZIP_FOUND)
+    target_link_libraries(checker_report PUBLIC PkgConfig::LIBZIP)
+    target_compile_definitions(checker_report PRIVATE CHECKER_REPORT_ZIP)
+    set(CHECKER_REPORT_LINK_OPTIONS -static-libstdc++ -static-libgcc)
+  else()
+    message(STATUS "checker-report reads no zip: no libzip (libzip-dev)")
+    set(CHECKER_REPORT_LINK_OPTIONS ${CHECKER_PRODUCT_LINK_OPTIONS})
+  endif()
+endif()

@@ -27,7 +27,7 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION share/doc/checker)
 # The framework for a problem setter's own checker: its sources and the CMake files that build a
 # check for every judge, found by find_package(checker) (share/checker/cmake/checker-config.cmake).
-foreach(folder IN ITEMS framework platform convention)
+foreach(folder IN ITEMS framework platform convention jury)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder} DESTINATION share/checker
           FILES_MATCHING PATTERN "*.h" PATTERN "*.cpp")
 endforeach()

@@ -4,7 +4,9 @@
 #   CHECKER_CHECK_SOURCES      the number parser and the answer check, without the entry point
 #   CHECKER_JURY_SOURCES       the jury's message, for the judge executables alone
 #   CHECKER_SOURCES_<name>     a convention's sources besides convention/<name>.cpp (read from it)
-#   CHECKER_REPORT_SOURCES     the jury's tool checker-report, over the answer check
+#   CHECKER_REPORT_SOURCES     the jury's tool, any problem's checker-report, without its entry
+#                              point (CHECKER_REPORT_ENTRY_POINT), which takes the problem's check
+#   CHECKER_REPORT_ANSWER_LINT_SOURCES  this problem's answer lint over a set, in its report
 #   CHECKER_ANSWER_VALIDATOR_SOURCES  its answer checks as a package's answer validator, and
 #                              the portable sources it takes (its single-file source has no more)
 #   CHECKER_SYSTEM_SOURCES     per system: each name takes _posix.cpp or _win.cpp
@@ -32,10 +34,11 @@ set(CHECKER_PORTABLE_SOURCES
 set(CHECKER_CHECK_SOURCES check/number_parser.cpp check/answer_check.cpp)
 set(CHECKER_JURY_SOURCES convention/jury_message.cpp)
 set(CHECKER_REPORT_SOURCES
-  jury/main.cpp
+  jury/report_run.cpp
   jury/test_set.cpp
-  jury/answer_lint.cpp
   jury/pair_check.cpp
+  jury/answer_self_judging.cpp
+  jury/file_pieces.cpp
   jury/report.cpp
   jury/quoting.cpp
   jury/terminal_report.cpp
@@ -45,6 +48,8 @@ set(CHECKER_REPORT_SOURCES
   jury/safe_file.cpp
   jury/zip_set.cpp
 )
+set(CHECKER_REPORT_ENTRY_POINT jury/report_main.cpp)
+set(CHECKER_REPORT_ANSWER_LINT_SOURCES jury/answer_lint.cpp jury/set_answer_lint.cpp)
 set(CHECKER_ANSWER_VALIDATOR_SOURCES
   jury/quoting.cpp
   jury/answer_lint.cpp

@@ -370,18 +370,6 @@ bool PhraseFaults(std::string_view line, std::vector<AnswerNote>* notes) {
 
 }  // namespace
 
-const char* SeverityName(Severity severity) {
-  switch (severity) {
-    case Severity::Fault:
-      return "FAULT";
-    case Severity::Warning:
-      return "warning";
-    case Severity::Note:
-      break;
-  }
-  return "note";
-}
-
 void AnswerScan::Add(std::string_view bytes) {
   if (head_.size() < kHead) head_.append(bytes.substr(0, kHead - head_.size()));
   for (const char c : bytes) {

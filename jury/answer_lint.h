@@ -14,27 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "jury/answer_note.h"
 #include "platform/extended.h"
 
 namespace checker::jury {
-
-enum class Severity : std::uint8_t { Fault, Warning, Note };
-
-// "FAULT", "warning" or "note".
-const char* SeverityName(Severity severity);
-
-struct AnswerNote {
-  bool fault = false;  // the severity is Fault
-  std::string text;    // in the jury's words
-  Severity severity = Severity::Note;
-  // What kind of finding it is, stable across versions, for scripts: "byte-26", "lone-point",
-  // "too-large", "unicode-minus" and so on (the README's table lists them).
-  const char* code = "";
-  // For a note: the words shared by every answer with a note of its kind, by which the notes are
-  // grouped into one line ("3 answers" and these words: "with a unit of 0.01 in its last place
-  // ...").
-  std::string kind;
-};
 
 // What the check reads the answer as: the phrase, or a number (a line that is none reads as 0).
 struct AnswerReading {

@@ -16,7 +16,6 @@ namespace checker::jury {
 
 namespace {
 
-constexpr double kToleranceLog = -3;  // log10 of 0.001
 constexpr int kWidth = 900;
 constexpr int kHeight = 340;
 constexpr int kLeft = 60;
@@ -105,13 +104,56 @@ double DecadeOf(Extended value) {
          static_cast<double>(exponent) * std::log10(2.0);
 }
 
+// What the plots' heights stand for. Where every measure of the report has the same tolerance (this
+// problem's 0.001), the difference, the tolerance a line across; where the tolerances differ (a
+// relative one), the difference in units of its row's tolerance, the line at 1.
+struct Scale {
+  bool measured = false;  // some row has a measure: a line to draw
+  bool perTolerance = false;
+  double lineDecade = 0;  // the line's height
+  std::string line;       // its label: "tolerance 0.001", or "its tolerance"
+};
+
+Scale ScaleOf(const Report& report) {
+  Scale scale;
+  const Extended* first = nullptr;
+  for (const OutputSet& set : report.outputs) {
+    for (const PairResult& row : set.rows) {
+      if (!row.compared) continue;
+      if (first == nullptr) first = &row.measure.tolerance;
+      if (!(row.measure.tolerance == *first)) scale.perTolerance = true;
+    }
+  }
+  if (first == nullptr) return scale;
+  scale.measured = true;
+  if (scale.perTolerance) {
+    scale.line = "its tolerance";
+    return scale;
+  }
+  scale.lineDecade = DecadeOf(*first);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", std::pow(10.0, scale.lineDecade));
+  scale.line = std::string("tolerance ") + text;
+  return scale;
+}
+
+// The height of a measured row: the decade of its difference, or of the difference over its
+// tolerance.
+double HeightOf(const Scale& scale, const PairResult& row) {
+  const double difference = DecadeOf(row.measure.difference);
+  if (!scale.perTolerance || !std::isfinite(difference)) return difference;
+  const double tolerance = DecadeOf(row.measure.tolerance);
+  if (tolerance == -HUGE_VAL) return HUGE_VAL;  // beyond a tolerance of 0
+  return difference - tolerance;
+}
+
 // The test's group: its name's folders ("secret/g1"), or "" at the top.
 std::string_view GroupOf(const std::string& name) {
   const std::size_t slash = name.rfind('/');
   return slash == std::string::npos ? std::string_view() : std::string_view(name).substr(0, slash);
 }
 
-std::string Legend() {
+std::string Legend(const Scale& scale) {
   std::string svg =
       "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"legend\" width=\"900\" height=\"100\" "
       "viewBox=\"0 0 900 100\" role=\"img\"><title>legend</title>";
@@ -135,23 +177,27 @@ std::string Legend() {
   item(0, 4, path(kBoundary, "M8 -4v8", "stroke-width=\"1.5\""), kMarkTable[kBoundary].meaning);
   item(1, 0, path(kUncompared, "M8 -4v8", "stroke-width=\"2\""), kMarkTable[kUncompared].meaning);
   item(1, 1, path(kInfinite, "M4 4l4 -8l4 8z", "fill=\"none\""), kMarkTable[kInfinite].meaning);
-  item(1, 2, "<path d=\"M0 0h16\" stroke=\"#c62828\" stroke-dasharray=\"6 3\"/>",
-       "the tolerance 0.001: below it accepted, above it rejected");
+  {
+    const std::string line =
+        (scale.perTolerance ? "each difference against its tolerance" : "the " + scale.line) +
+        ": below it accepted, above it rejected";
+    item(1, 2, "<path d=\"M0 0h16\" stroke=\"#c62828\" stroke-dasharray=\"6 3\"/>", line.c_str());
+  }
   item(1, 3, "<path d=\"M0 0h16\" stroke=\"#999\"/>",
        "the floor, tick 0: a difference of 0, each other one above it");
   item(1, 4, "<path d=\"M8 -6v12\" stroke=\"#bbb\"/>", "where a group of tests begins (x-axis)");
   return svg + "</svg>";
 }
 
-std::string Plot(const Report& report, const OutputSet& set) {
+std::string Plot(const Report& report, const Scale& scale, const OutputSet& set) {
   // The decades from a floor below every positive difference to a top above every finite one.
-  double least = HUGE_VAL;
-  double most = -HUGE_VAL;
+  double least = scale.measured ? scale.lineDecade : HUGE_VAL;
+  double most = scale.measured ? scale.lineDecade : -HUGE_VAL;
   std::vector<double> decades(set.rows.size(), -HUGE_VAL);
   for (std::size_t i = 0; i < set.rows.size(); ++i) {
     const PairResult& row = set.rows[i];
     if (!row.compared) continue;
-    decades[i] = DecadeOf(row.measure.difference);
+    decades[i] = HeightOf(scale, row);
     if (std::isfinite(decades[i])) {
       least = std::min(least, decades[i]);
       most = std::max(most, decades[i]);
@@ -171,11 +217,13 @@ std::string Plot(const Report& report, const OutputSet& set) {
     return kLeft + plotWidth * (static_cast<double>(i) + 0.5) / static_cast<double>(n);
   };
 
-  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"plot\" width=\"" +
-                    std::to_string(kWidth) + "\" height=\"" + std::to_string(kHeight) +
-                    "\" viewBox=\"0 0 " + std::to_string(kWidth) + " " + std::to_string(kHeight) +
-                    "\" role=\"img\"><title>difference per test against the tolerance 0.001, "
-                    "log scale</title>";
+  std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"plot\" width=\"" + std::to_string(kWidth) +
+      "\" height=\"" + std::to_string(kHeight) + "\" viewBox=\"0 0 " + std::to_string(kWidth) +
+      " " + std::to_string(kHeight) + "\" role=\"img\"><title>" +
+      (scale.perTolerance ? std::string("difference per test in units of its tolerance")
+                          : "difference per test against the " + scale.line) +
+      ", log scale</title>";
   const std::string left = std::to_string(kLeft);
   const std::string right = std::to_string(kWidth - kRight);
   svg += "<rect x=\"" + left + "\" y=\"" + std::to_string(kTop) + "\" width=\"" +
@@ -307,16 +355,16 @@ std::string Plot(const Report& report, const OutputSet& set) {
             "\" stroke-width=\"1.5\" d=\"", ticks[k], "\"><title>", std::to_string(tickCounts[k]),
             " ", OutcomeName(outcome), ", no difference</title></path>"});
   }
-  const std::string tolerance = Number(y(kToleranceLog));
+  const std::string tolerance = Number(y(scale.lineDecade));
   Append(&svg, {"<line x1=\"", left, "\" x2=\"", right, "\" y1=\"", tolerance, "\" y2=\"",
                 tolerance, "\" stroke=\"#fff\" stroke-width=\"4\"/>"});
   Append(&svg, {"<line class=\"tolerance\" x1=\"", left, "\" x2=\"", right, "\" y1=\"", tolerance,
                 "\" y2=\"", tolerance,
-                "\" stroke=\"#c62828\" stroke-width=\"1.5\" stroke-dasharray=\"6 3\">",
-                "<title>tolerance 0.001</title></line>"});
+                "\" stroke=\"#c62828\" stroke-width=\"1.5\" stroke-dasharray=\"6 3\">", "<title>",
+                scale.line, "</title></line>"});
   svg += "<text x=\"" + std::to_string(kWidth - kRight - 4) + "\" y=\"" +
-         Number(y(kToleranceLog) - 5) +
-         "\" text-anchor=\"end\" fill=\"#c62828\">tolerance 0.001</text>";
+         Number(y(scale.lineDecade) - 5) + "\" text-anchor=\"end\" fill=\"#c62828\">" + scale.line +
+         "</text>";
   svg += "</svg>";
   return svg;
 }
@@ -412,7 +460,7 @@ std::string ValidatorCases(const Report& report) {
 }  // namespace
 
 std::string HtmlReport(const Report& report) {
-  const std::string title = "checker-report: " + Escaped(Shown(report.directory));
+  const std::string title = report.program + ": " + Escaped(Shown(report.directory));
   std::string html =
       "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\">"
       "<head><meta charset=\"utf-8\"/><title>" +
@@ -441,11 +489,13 @@ std::string HtmlReport(const Report& report) {
     html += Item("warning", note.code, "the set", note.text);
   }
   html += "</ul>";
-  if (!report.outputs.empty()) html += "<h2>Legend</h2>" + Legend();
+  const Scale scale = ScaleOf(report);
+  // A plot where the check measured some row; none for a check that measures nothing.
+  if (scale.measured) html += "<h2>Legend</h2>" + Legend(scale);
   for (const OutputSet& set : report.outputs) {
     html += "<h2>Outputs " + Escaped(Shown(set.folder)) + "</h2><p>" +
-            Escaped(SummaryText(report, set)) + "</p>" + ExpectationLine(set) + Plot(report, set) +
-            Table(report, set);
+            Escaped(SummaryText(report, set)) + "</p>" + ExpectationLine(set) +
+            (scale.measured ? Plot(report, scale, set) : "") + Table(report, set);
   }
   html += ValidatorCases(report);
   if (!report.noteGroups.empty()) {

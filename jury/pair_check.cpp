@@ -1,10 +1,8 @@
-// The check run as a function over one judging, then the lines it read measured by the same
-// parser.
+// The problem's check run as a function over one judging, its decision's measure shown.
 #include "jury/pair_check.h"
 
 #include <cmath>
 
-#include "check/answer_check.h"
 #include "framework/decimal.h"
 #include "platform/code_page.h"
 
@@ -81,9 +79,10 @@ const char* OutcomeName(Outcome outcome) {
   return "failure";
 }
 
-PairResult CheckPair(Judging* judging, const TestCase& test, const std::filesystem::path& output) {
+PairResult CheckPair(const ReportedCheck& check, Judging* judging, const TestCase& test,
+                     const std::filesystem::path& output) {
   judging->Open(test.input.c_str(), output.c_str(), test.answer.c_str());
-  judging->Judge(CheckAnswer, AnswerFile::MayBeMissing);
+  judging->Judge(check.check, check.answerFile);
   judging->Close();
   const Decision decision = judging->Outcome();
   const Verdict& verdict = decision.verdict;

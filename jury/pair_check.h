@@ -1,6 +1,6 @@
-// One output judged against one test: the verdict the checker's executables all give it, by the
-// checker's own answer check in this process, with the measure the check decided on: the numbers
-// as it read them, their difference and its margin to the tolerance.
+// One output judged against one test: the verdict the problem's executables all give it, by the
+// problem's own check in this process, with the measure the check decided on: the numbers as it
+// read them, their difference and its margin to the tolerance.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/judging.h"
+#include "jury/reported_check.h"
 #include "jury/test_set.h"
 
 namespace checker::jury {
@@ -23,8 +24,9 @@ struct PairResult {
   Outcome outcome = Outcome::Failure;
   std::string comment;  // the checker's comment, in UTF-8
   std::string reason;   // why, as the jury's message says it
-  // Both first lines were compared as numbers (neither holds the phrase): the check's measure,
-  // and the margin of its difference to the tolerance, negative when rejected.
+  // The check measured its decision (this problem's: both first lines compared as numbers,
+  // neither the phrase): the measure, and the margin of its difference to the tolerance,
+  // negative when rejected.
   bool compared = false;
   Measure measure;
   Extended marginValue;
@@ -37,7 +39,8 @@ struct PairResult {
   bool boundary = false;
 };
 
-// Judges the file `output` against `test` with `judging`, which it leaves closed.
-PairResult CheckPair(Judging* judging, const TestCase& test, const std::filesystem::path& output);
+// Judges the file `output` against `test` by `check` with `judging`, which it leaves closed.
+PairResult CheckPair(const ReportedCheck& check, Judging* judging, const TestCase& test,
+                     const std::filesystem::path& output);
 
 }  // namespace checker::jury

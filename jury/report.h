@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "jury/answer_lint.h"
+#include "jury/answer_note.h"
 #include "jury/pair_check.h"
 #include "jury/test_set.h"
 
@@ -47,6 +47,7 @@ struct ValidatorResult {
 };
 
 struct Report {
+  std::string program = "checker-report";  // the tool's name, heading the report
   std::string directory;
   TestSet set;
   std::vector<std::vector<AnswerNote>> notes;  // per test

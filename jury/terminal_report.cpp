@@ -406,7 +406,7 @@ void WriteRecap(const Report& report, Writer* w) {
 
 void WriteTerminalReport(const Report& report, bool colour, bool all, std::FILE* out) {
   Writer w(colour, out);
-  w.Line(Wrapped("checker-report: " + Shown(report.directory) + " (" + report.set.layout + ", " +
+  w.Line(Wrapped(report.program + ": " + Shown(report.directory) + " (" + report.set.layout + ", " +
                      Plural(report.set.tests.size(), "test", "tests") + ")",
                  2),
          kBold);

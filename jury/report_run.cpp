@@ -1,6 +1,8 @@
-// checker-report DIR [OUTPUTS...]: the jury's view of a test set before the contest. The answer
-// files are checked, each output folder is judged test by test with the checker's own answer
-// check, and the result is shown as a table, written as HTML or printed as JSON.
+// The run of a problem's checker-report DIR [OUTPUTS...]: the jury's view of a test set before
+// the contest. The answer files are checked, each output folder is judged test by test with the
+// problem's own check, and the result is shown as a table, written as HTML or printed as JSON.
+#include "jury/report_run.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include "jury/expectation.h"
 #include "jury/html_report.h"
 #include "jury/json_report.h"
+#include "jury/pair_check.h"
 #include "jury/quoting.h"
 #include "jury/safe_file.h"
 #include "jury/terminal_report.h"
@@ -31,13 +34,17 @@ namespace {
 
 using namespace checker::jury;
 
-constexpr const char* kUsage =
-    "usage: checker-report [--html FILE] [--json] [--all] [--color=auto|always|never] [--jobs N]\n"
-    "                      [--expect VERDICT=FOLDER]... DIR [OUTPUTS...]\n";
+// The usage, the tool's name and the blanks under it before each part.
+void PrintUsage(const char* program, std::FILE* to) {
+  const std::string under(std::strlen(program) + 8, ' ');
+  std::fprintf(to,
+               "usage: %s [--html FILE] [--json] [--all] [--color=auto|always|never] [--jobs N]\n"
+               "%s[--expect VERDICT=FOLDER]... DIR [OUTPUTS...]\n",
+               program, under.c_str());
+}
 
 constexpr const char* kHelp =
-    "Checks a test set's answer files and judges folders of outputs with the checker's own\n"
-    "answer check. DIR (or a zip of it) is a problem package (its data/), a folder of\n"
+    "DIR (or a zip of it) is a problem package (its data/), a folder of\n"
     "NAME.in/NAME.ans pairs, Polygon's NN/NN.a, ejudge's NNN.dat/NNN.ans or BOCA's\n"
     "input/NAME/output/NAME; each OUTPUTS folder holds one file per test named by its stem\n"
     "(NAME or NAME.out). A folder named accepted, wrong_answer, rejected or presentation_error\n"
@@ -60,6 +67,7 @@ constexpr const char* kHelp =
     "be used.\n";
 
 struct Options {
+  const char* program = "checker-report";
   const char* directory = nullptr;
   std::vector<std::string> outputs;
   std::vector<OutputSet::Expectation> expectations;  // per output folder, from --expect
@@ -77,9 +85,10 @@ bool TakesValue(const std::string& name) {
 
 // Reads one option's value; false, with the reason on standard error, when it is not one.
 bool ReadValue(const std::string& name, const char* value, Options* options) {
+  const char* program = options->program;
   if (name == "--html") {
     if (value[0] == '\0') {
-      std::fputs("checker-report: --html takes a file name\n", stderr);
+      std::fprintf(stderr, "%s: --html takes a file name\n", program);
       return false;
     }
     options->html = value;
@@ -88,14 +97,14 @@ bool ReadValue(const std::string& name, const char* value, Options* options) {
     errno = 0;
     const long jobs = std::strtol(value, &end, 10);
     if (end == value || *end != '\0' || errno != 0 || jobs < 1 || jobs > 256) {
-      std::fprintf(stderr, "checker-report: --jobs takes 1 to 256, not %s\n", value);
+      std::fprintf(stderr, "%s: --jobs takes 1 to 256, not %s\n", program, value);
       return false;
     }
     options->jobs = static_cast<unsigned>(jobs);
   } else if (name == "--color") {
     const std::string when = value;
     if (when != "auto" && when != "always" && when != "never") {
-      std::fprintf(stderr, "checker-report: --color takes auto, always or never, not %s\n", value);
+      std::fprintf(stderr, "%s: --color takes auto, always or never, not %s\n", program, value);
       return false;
     }
     options->colour = when == "auto" ? -1 : when == "always" ? 1 : 0;
@@ -104,9 +113,9 @@ bool ReadValue(const std::string& name, const char* value, Options* options) {
     const std::string verdict = equals == nullptr ? std::string(value) : std::string(value, equals);
     if (equals == nullptr || equals[1] == '\0' || !IsExpectation(verdict)) {
       std::fprintf(stderr,
-                   "checker-report: --expect takes VERDICT=FOLDER, VERDICT one of accepted, "
+                   "%s: --expect takes VERDICT=FOLDER, VERDICT one of accepted, "
                    "wrong_answer, rejected, presentation_error; not %s\n",
-                   value);
+                   program, value);
       return false;
     }
     options->outputs.emplace_back(equals + 1);
@@ -116,7 +125,8 @@ bool ReadValue(const std::string& name, const char* value, Options* options) {
 }
 
 // False on a command line that is not the tool's; `done` when it asked for help or the version.
-bool ReadOptions(int argc, char** argv, Options* options, bool* done) {
+bool ReadOptions(int argc, char** argv, const ReportedCheck& check, Options* options, bool* done) {
+  const char* program = options->program;
   bool optionsEnd = false;
   for (int i = 1; i < argc; ++i) {
     const char* argument = argv[i];
@@ -128,21 +138,22 @@ bool ReadOptions(int argc, char** argv, Options* options, bool* done) {
         optionsEnd = true;
       } else if (TakesValue(name)) {
         if (equals == nullptr && i + 1 >= argc) {
-          std::fprintf(stderr, "checker-report: %s takes a value\n", name.c_str());
+          std::fprintf(stderr, "%s: %s takes a value\n", program, name.c_str());
           return false;
         }
         if (!ReadValue(name, equals != nullptr ? equals + 1 : argv[++i], options)) return false;
       } else if (equals != nullptr &&
                  (name == "--help" || name == "--version" || name == "--json")) {
-        std::fprintf(stderr, "checker-report: %s takes no value\n", name.c_str());
+        std::fprintf(stderr, "%s: %s takes no value\n", program, name.c_str());
         return false;
       } else if (name == "--help") {
-        std::fputs(kUsage, stdout);
+        PrintUsage(program, stdout);
+        std::fputs(check.about, stdout);
         std::fputs(kHelp, stdout);
         *done = true;
         return true;
       } else if (name == "--version") {
-        std::printf("checker-report %s\n", CHECKER_VERSION);
+        std::printf("%s %s\n", program, CHECKER_VERSION);
         *done = true;
         return true;
       } else if (name == "--json") {
@@ -150,7 +161,7 @@ bool ReadOptions(int argc, char** argv, Options* options, bool* done) {
       } else if (name == "--all") {
         options->all = true;
       } else {
-        std::fprintf(stderr, "checker-report: unknown option %s\n", Shown(argument).c_str());
+        std::fprintf(stderr, "%s: unknown option %s\n", program, Shown(argument).c_str());
         return false;
       }
     } else if (options->directory == nullptr) {
@@ -160,7 +171,7 @@ bool ReadOptions(int argc, char** argv, Options* options, bool* done) {
       options->expectations.emplace_back();
     }
   }
-  if (options->directory == nullptr) std::fputs("checker-report: no DIR given\n", stderr);
+  if (options->directory == nullptr) std::fprintf(stderr, "%s: no DIR given\n", program);
   return options->directory != nullptr;
 }
 
@@ -170,44 +181,6 @@ bool ColourWanted(int colour) {
   const char* term = std::getenv("TERM");
   return isatty(STDOUT_FILENO) == 1 && (noColour == nullptr || noColour[0] == '\0') &&
          !(term != nullptr && std::strcmp(term, "dumb") == 0);
-}
-
-// Scans a file's bytes in pieces; false when it cannot be read.
-bool ScanFile(const std::filesystem::path& path, AnswerScan* scan) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  char buffer[8192];
-  std::size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) scan->Add({buffer, count});
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  return !failed;
-}
-
-void CheckAnswers(Report* report) {
-  const std::vector<TestCase>& tests = report->set.tests;
-  report->notes.resize(tests.size());
-
-  AnswerReading first;
-  bool same = true;
-  for (std::size_t i = 0; i < tests.size(); ++i) {
-    AnswerScan scan;
-    if (tests[i].answerFault) {
-      // The set's faults name the answer that is missing or no file.
-    } else if (!ScanFile(tests[i].answer, &scan)) {
-      report->notes[i].push_back(
-          {true, "the answer file cannot be read", Severity::Fault, "unreadable", {}});
-    } else {
-      report->notes[i] = scan.Finish();
-    }
-    const AnswerReading reading = scan.Reading();
-    if (i == 0) first = reading;
-    same =
-        same && reading.phrase == first.phrase && (reading.phrase || reading.value == first.value);
-  }
-  if (same && tests.size() >= 3)
-    report->setWarnings.push_back(SameAnswerWarning(first, tests.size()));
-  GroupNotes(report);
 }
 
 // Shows how far the judging has come on standard error when it is a terminal and the set is
@@ -233,6 +206,7 @@ class Progress {
 
 // The outputs to judge, every test of every folder, taken in blocks by the workers.
 struct Work {
+  const ReportedCheck* check = nullptr;
   const std::vector<TestCase>* tests = nullptr;
   std::vector<OutputFolder> folders;
   std::vector<OutputSet>* sets = nullptr;
@@ -268,16 +242,18 @@ void Judge(Work* work) {
         continue;
       }
       OutputMatch match = work->folders[folder].Find(test);
-      set.rows[k % count] = CheckPair(judging.get(), test, match.file);
+      set.rows[k % count] = CheckPair(*work->check, judging.get(), test, match.file);
       if (!match.found) set.missing[k % count] = std::move(match.tried);
     }
     work->done.fetch_add(last - first);
   }
 }
 
-void JudgeOutputs(const Options& options, std::vector<OutputFolder> folders, Report* report) {
+void JudgeOutputs(const ReportedCheck& check, const Options& options,
+                  std::vector<OutputFolder> folders, Report* report) {
   const std::vector<TestCase>& tests = report->set.tests;
   Work work;
+  work.check = &check;
   work.tests = &tests;
   work.sets = &report->outputs;
   work.folders = std::move(folders);
@@ -316,14 +292,14 @@ void JudgeOutputs(const Options& options, std::vector<OutputFolder> folders, Rep
 }
 
 // The output validator's own cases, each judged against what it must be.
-void JudgeValidatorCases(Report* report) {
+void JudgeValidatorCases(const ReportedCheck& check, Report* report) {
   auto judging = std::make_unique<checker::Judging>();
   for (const ValidatorCase& validatorCase : report->set.validatorCases) {
     ValidatorResult result;
     if (!validatorCase.test.unjudged.empty()) {
       result.row = Unjudged(validatorCase.test);
     } else {
-      result.row = CheckPair(judging.get(), validatorCase.test, validatorCase.output);
+      result.row = CheckPair(check, judging.get(), validatorCase.test, validatorCase.output);
     }
     const Outcome outcome = result.row.outcome;
     result.holds = validatorCase.mustAccept
@@ -370,17 +346,21 @@ const char* FolderOfTheSet(const Options& options, const std::filesystem::path& 
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace checker::jury {
+
+int RunReport(int argc, char** argv, const ReportedCheck& check) {
   Options options;
+  options.program = check.program;
+  const char* program = check.program;
   bool done = false;
-  if (!ReadOptions(argc, argv, &options, &done)) {
-    std::fputs(kUsage, stderr);
+  if (!ReadOptions(argc, argv, check, &options, &done)) {
+    PrintUsage(program, stderr);
     return 2;
   }
   if (done) return 0;
   if (options.html != nullptr) {
     if (const char* which = FolderOfTheSet(options, options.html)) {
-      std::fprintf(stderr, "checker-report: --html %s is %s, not a file to write the report to\n",
+      std::fprintf(stderr, "%s: --html %s is %s, not a file to write the report to\n", program,
                    Shown(options.html).c_str(), which);
       return 2;
     }
@@ -391,38 +371,38 @@ int main(int argc, char** argv) {
   if (IsZip(directory)) {
     std::string why;
     if (!zip.Unpack(directory, &why)) {
-      std::fprintf(stderr, "checker-report: %s: %s\n", Shown(options.directory).c_str(),
-                   why.c_str());
+      std::fprintf(stderr, "%s: %s: %s\n", program, Shown(options.directory).c_str(), why.c_str());
       return 2;
     }
     directory = zip.Root();
   } else if (!std::filesystem::is_directory(directory, error)) {
-    std::fprintf(stderr, "checker-report: %s is no folder and no zip\n",
+    std::fprintf(stderr, "%s: %s is no folder and no zip\n", program,
                  Shown(options.directory).c_str());
     return 2;
   }
   for (std::size_t f = 0; f < options.outputs.size(); ++f) {
     const std::string& folder = options.outputs[f];
     if (!std::filesystem::is_directory(folder, error)) {
-      std::fprintf(stderr, "checker-report: %s is no folder\n", Shown(folder).c_str());
+      std::fprintf(stderr, "%s: %s is no folder\n", program, Shown(folder).c_str());
       return 2;
     }
     if (std::filesystem::equivalent(folder, directory, error)) {
-      std::fprintf(stderr, "checker-report: %s is the test set's folder, not a folder of outputs\n",
+      std::fprintf(stderr, "%s: %s is the test set's folder, not a folder of outputs\n", program,
                    Shown(folder).c_str());
       return 2;
     }
   }
   MergeSameFolders(&options);
   Report report;
+  report.program = program;
   report.directory = options.directory;
   report.set = FindTests(directory);
   for (const FileFault& fault : zip.Faults()) report.set.faults.push_back(fault);
   if (report.set.tests.empty()) {
     std::fprintf(stderr,
-                 "checker-report: no test in %s (no NAME.ans, NN.a, NNN.ans or output/NAME "
+                 "%s: no test in %s (no NAME.ans, NN.a, NNN.ans or output/NAME "
                  "file)\n",
-                 Shown(options.directory).c_str());
+                 program, Shown(options.directory).c_str());
     return 2;
   }
   // Folders of outputs that cannot be matched to the tests one to one stop the run.
@@ -431,7 +411,7 @@ int main(int argc, char** argv) {
   for (const std::string& folder : options.outputs) {
     folders.emplace_back(folder);
     for (const std::string& text : folders.back().Errors(report.set.tests)) {
-      std::fprintf(stderr, "checker-report: %s\n", text.c_str());
+      std::fprintf(stderr, "%s: %s\n", program, text.c_str());
       usable = false;
     }
   }
@@ -443,18 +423,19 @@ int main(int argc, char** argv) {
     if (directory != options.directory) kept.AddTree(directory);
     for (const std::string& folder : options.outputs) kept.AddTree(folder);
     if (kept.Holds(options.html, false) || kept.Holds(options.html, true)) {
-      std::fprintf(stderr, "checker-report: the report is not written to %s: %s\n",
+      std::fprintf(stderr, "%s: the report is not written to %s: %s\n", program,
                    Shown(options.html).c_str(), kKeptFileReason);
       return 2;
     }
   }
-  CheckAnswers(&report);
-  JudgeOutputs(options, std::move(folders), &report);
-  JudgeValidatorCases(&report);
+  check.checkAnswers(check, &report);
+  GroupNotes(&report);
+  JudgeOutputs(check, options, std::move(folders), &report);
+  JudgeValidatorCases(check, &report);
   if (options.html != nullptr) {
     std::string why;
     if (!WriteWhole(options.html, HtmlReport(report), kept, &why)) {
-      std::fprintf(stderr, "checker-report: the report is not written to %s: %s\n",
+      std::fprintf(stderr, "%s: the report is not written to %s: %s\n", program,
                    Shown(options.html).c_str(), why.c_str());
       return 2;
     }
@@ -467,3 +448,5 @@ int main(int argc, char** argv) {
   }
   return report.faults > 0 || report.breaks > 0 ? 1 : 0;
 }
+
+}  // namespace checker::jury
