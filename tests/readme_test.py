@@ -437,6 +437,24 @@ def judge_program(test, name, judge, program):
         test.expect(f"{name}: {judge} judges the {label} answer", seen, expected)
 
 
+def own_checker(test, text, expected):
+    """A problem setter's own checker from an empty folder: the page's check.cpp and
+    CMakeLists.txt (each block the code of an example's file, which the cpp and cmake rules
+    check), the install into a prefix and the build, run as written."""
+    project = os.path.join(test.top, "mysequence")
+    shutil.rmtree(project, ignore_errors=True)
+    os.makedirs(project)
+    shutil.copy(os.path.join(test.source, "examples", "kit", "sequence", "check.cpp"), project)
+    shutil.copy(os.path.join(test.source, "examples", "kit", "own-project", "CMakeLists.txt"),
+                project)
+    done = test.shell("set -e\n" + text)
+    test.check("a checker of one's own: the seven executables, its report and its single sources",
+               done.returncode == 0 and expected is not None
+               and done.stdout.decode().endswith("\n" + expected),
+               f"exit status {done.returncode}, printed:\n{done.stdout.decode()[-3000:]}\n"
+               f"the page:\n{expected}")
+
+
 JUDGED = {
     "cms": [("wrong", {"outcome": 0.0}), ("accepted", {"outcome": 1.0})],
     "domjudge": [("wrong", {"result": "wrong-answer"}), ("accepted", {"result": "correct"})],
@@ -455,6 +473,7 @@ SH_RULES = [
     (r"^cd build/release && cpack ", lambda t, text, after: build_commands(t, text)),
     (r"^ctest --test-dir build/release ", lambda t, text, after: build_commands(t, text)),
     (r"^cmake --install build/release$", lambda t, text, after: install(t, text)),
+    (r"^cmake --install build/release --prefix ", own_checker),
     (r"^build/release/checker-testlib ", hand_run),
     (r"^build/release/checker-report ", hand_run),
     (r"^build/release/examples/kit/", hand_run),
