@@ -40,6 +40,7 @@ std::optional<Invocation<CmsSettings>> ReadInvocation(const CommandLine& line) {
   if (line.count != 3 && line.count != 4) return std::nullopt;
   Invocation<CmsSettings> invocation;
   invocation.files = {line.arguments[1], line.arguments[3], line.arguments[2]};
+  invocation.arguments = {line.count - 3, line.arguments + 4};  // the task type's word
   return invocation;
 }
 

@@ -42,6 +42,7 @@ std::optional<Invocation<EjudgeSettings>> ReadInvocation(const CommandLine& line
   if (line.count < 3 || line.count > 6) return std::nullopt;  // the usage failure, naming use_corr
   Invocation<EjudgeSettings> invocation;
   invocation.files = {line.arguments[1], line.arguments[2], line.arguments[3]};
+  invocation.arguments = {line.count - 3, line.arguments + 4};  // ejudge's own, after the answer
   invocation.settings = {EjudgeSets("EJUDGE_SCORING_CHECKER"),
                          EnvironmentValue("EJUDGE_MAX_SCORE")};
   invocation.refusal = DirectoryAsAnswer(line.arguments[3]);

@@ -141,16 +141,30 @@ void ReportOutcome(const Verdict& verdict, bool onStandardOutput = false) {
   Terminate(kFail);
 }
 
+// Keeps "--testset T" or "--group G" for the check, a repeated one with its last value.
+void KeepPair(JudgeArguments* kept, const char* name, const char* value) {
+  for (int i = 0; i + 1 < kept->pickedCount; i += 2) {
+    if (Equal(kept->picked[i], name)) {
+      kept->picked[i + 1] = value;
+      return;
+    }
+  }
+  kept->Pick(name);
+  kept->Pick(value);
+}
+
 std::optional<Invocation<TestlibSettings>> ReadInvocation(const CommandLine& line) {
   const bool ejudge = EjudgeSets("EJUDGE");  // set in every checker ejudge starts
   const char* arguments[kMostEjudgeArguments] = {};
-  int count = 0;  // the arguments besides the pairs, however many
+  int count = 0;          // the arguments besides the pairs, however many
+  JudgeArguments picked;  // the pairs, for the check
   for (int i = 1; i <= line.count; ++i) {
     const char* argument = line.arguments[i];
     const bool testset = Equal(argument, "--testset");
     if (testset || Equal(argument, "--group")) {
       // The value is the next argument, whatever it is; a testset must not be empty.
       if (i == line.count || (testset && line.arguments[i + 1][0] == '\0')) return std::nullopt;
+      KeepPair(&picked, argument, line.arguments[i + 1]);
       ++i;
       continue;
     }
@@ -173,6 +187,7 @@ std::optional<Invocation<TestlibSettings>> ReadInvocation(const CommandLine& lin
     read.xmlReport = count == 5;
   }
   invocation.files = {arguments[0], arguments[1], arguments[2]};
+  invocation.arguments = picked;
   return invocation;
 }
 
