@@ -36,6 +36,7 @@ set(CHECKER_JURY_SOURCES convention/jury_message.cpp)
 set(CHECKER_REPORT_SOURCES
   jury/report_run.cpp
   jury/test_set.cpp
+  jury/package_flags.cpp
   jury/pair_check.cpp
   jury/answer_self_judging.cpp
   jury/file_pieces.cpp

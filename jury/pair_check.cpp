@@ -2,6 +2,7 @@
 #include "jury/pair_check.h"
 
 #include <cmath>
+#include <vector>
 
 #include "framework/decimal.h"
 #include "platform/code_page.h"
@@ -82,7 +83,11 @@ const char* OutcomeName(Outcome outcome) {
 PairResult CheckPair(const ReportedCheck& check, Judging* judging, const TestCase& test,
                      const std::filesystem::path& output) {
   judging->Open(test.input.c_str(), output.c_str(), test.answer.c_str());
+  std::vector<const char*> flags;
+  for (const std::string& flag : test.flags) flags.push_back(flag.c_str());
+  judging->arguments = {static_cast<int>(flags.size()), flags.data()};
   judging->Judge(check.check, check.answerFile);
+  judging->arguments = {};
   judging->Close();
   const Decision decision = judging->Outcome();
   const Verdict& verdict = decision.verdict;

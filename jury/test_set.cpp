@@ -14,6 +14,7 @@
 #include <system_error>
 #include <utility>
 
+#include "jury/package_flags.h"
 #include "jury/quoting.h"
 
 namespace checker::jury {
@@ -397,6 +398,7 @@ TestSet FindTests(const fs::path& directory) {
             [](const ValidatorCase& x, const ValidatorCase& y) {
               return NaturalLess(x.test.name, y.test.name);
             });
+  if (package) AddPackageFlags(directory, &set);
   return set;
 }
 

@@ -21,6 +21,8 @@ struct TestCase {
   // the check would wait on it or fail), or empty.
   std::string unjudged;
   bool answerFault = false;  // the answer is not a readable file: a fault of the set names it
+  // What the judge passes the check beyond the files on this test (a package's flags).
+  std::vector<std::string> flags;
 };
 
 // A file of the set that looks like part of a test and cannot be used, or a folder that cannot

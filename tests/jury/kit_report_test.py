@@ -1,8 +1,8 @@
 """Each kit problem's checker-report (examples/kit/), run as a jury runs it: its verdicts and
 reasons row by row those of the problem's own testlib executable on the same files, its answer
 files judged as their own outputs (a broken one a FAULT, the same answer in every test a warning),
-the measure of a check that reports one (its margins, its plot against each row's tolerance), and
-no tolerance line for a check that measures nothing.
+the measure of a check that reports one (its margins, its plot against each row's tolerance), no
+tolerance line for a check that measures nothing, and a package's flags passed as its judge does.
   kit_report_test.py KIT_BUILD_DIR"""
 import json
 import os
@@ -156,8 +156,32 @@ class KitReport(unittest.TestCase):
             # A check that measures nothing draws no tolerance.
             _, judged = report_json("sequence", "--html", html, f"{d}/set", f"{d}/out")
             self.assertFalse(any(row["compared"] for row in judged["outputs"][0]["rows"]))
-            text = open(html, encoding="utf-8").read()
-            self.assertNotIn("tolerance", text)
+            with open(html, encoding="utf-8") as page:
+                self.assertNotIn("tolerance", page.read())
+
+    def test_package_flags_judge_as_the_judge_does(self):
+        # Each test's output 0.05 off its answer: within 0.1, beyond 1e-3 and 1e-6.
+        legacy = {"problem.yaml": b"name: reals\nvalidator_flags: float_tolerance 1e-3\n",
+                  "data/secret/loose/testdata.yaml": b"output_validator_flags: 'float_tolerance 0.1'\n"}
+        new = {"problem.yaml": b"problem_format_version: 2025-09\nvalidator_flags: float_tolerance 1\n",
+               "data/secret/loose/test_group.yaml":
+                   b"output_validator_args:\n  - float_tolerance\n  - \"0.1\"\n",
+               "data/secret/own.yaml": b"output_validator_args: [float_tolerance, 0.1]\n"}
+        tests = ["sample/1", "secret/2", "secret/loose/3", "secret/own"]
+        for files, accepted in [(legacy, ["secret/loose/3"]),
+                                (new, ["secret/loose/3", "secret/own"])]:
+            with self.subTest(problem_yaml=files["problem.yaml"]), \
+                    tempfile.TemporaryDirectory() as d:
+                for name, data in files.items():
+                    write(f"{d}/package/{name}", data)
+                for name in tests:
+                    write(f"{d}/package/data/{name}.in", b"")
+                    write(f"{d}/package/data/{name}.ans", b"2\n")
+                    write(f"{d}/out/{name}", b"2.05\n")
+                _, judged = report_json("reals", f"{d}/package", f"{d}/out")
+                verdicts = {row["test"]: row["verdict"] for row in judged["outputs"][0]["rows"]}
+                self.assertEqual(verdicts, {name: "accepted" if name in accepted
+                                            else "wrong answer" for name in tests})
 
     def test_names_its_problem(self):
         run = report("yesno", "--help")
