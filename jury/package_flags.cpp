@@ -1,6 +1,8 @@
 #include "jury/package_flags.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -103,9 +105,11 @@ void AddPackageFlags(const fs::path& package, TestSet* set) {
       legacy ? ValueOf(package / "problem.yaml", "validator_flags")
                    .value_or(std::vector<std::string>{})
              : std::vector<std::string>{};
-  std::vector<TestCase*> tests;
-  for (TestCase& test : set->tests) tests.push_back(&test);
-  for (ValidatorCase& validatorCase : set->validatorCases) tests.push_back(&validatorCase.test);
+  std::vector<TestCase*> tests(set->tests.size());
+  std::transform(set->tests.begin(), set->tests.end(), tests.begin(),
+                 [](TestCase& test) { return &test; });
+  std::transform(set->validatorCases.begin(), set->validatorCases.end(), std::back_inserter(tests),
+                 [](ValidatorCase& c) { return &c.test; });
   for (TestCase* judged : tests) {
     TestCase& test = *judged;
     const fs::path folder = test.answer.parent_path().lexically_normal();

@@ -1,6 +1,7 @@
 // The problem's check run as a function over one judging, its decision's measure shown.
 #include "jury/pair_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -83,8 +84,9 @@ const char* OutcomeName(Outcome outcome) {
 PairResult CheckPair(const ReportedCheck& check, Judging* judging, const TestCase& test,
                      const std::filesystem::path& output) {
   judging->Open(test.input.c_str(), output.c_str(), test.answer.c_str());
-  std::vector<const char*> flags;
-  for (const std::string& flag : test.flags) flags.push_back(flag.c_str());
+  std::vector<const char*> flags(test.flags.size());
+  std::transform(test.flags.begin(), test.flags.end(), flags.begin(),
+                 [](const std::string& flag) { return flag.c_str(); });
   judging->arguments = {static_cast<int>(flags.size()), flags.data()};
   judging->Judge(check.check, check.answerFile);
   judging->arguments = {};
