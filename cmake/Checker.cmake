@@ -4,7 +4,8 @@
 # checker_core (the framework and the platform) and checker_jury (the jury's message).
 #
 #   checker_add_checker(NAME <name> FUNCTION <function> SOURCES <file>...
-#                       [ANSWER_MAY_BE_MISSING] [PROGRAMS <variable>] [DESCRIPTION <text>])
+#                       [ANSWER_MAY_BE_MISSING] [PROGRAMS <variable>] [DESCRIPTION <text>]
+#                       [PACKAGE <folder>])
 #
 # NAME names the executables: <name> for the checker's own convention, <name>-package,
 # <name>-testlib and so on for the judges' (this problem's are checker, checker-package, ...).
@@ -15,9 +16,12 @@
 # For another problem than this one, with the single-file sources on (CHECKER_SINGLE_SOURCES), the
 # target <name>-single writes one self-contained source per executable into <name>-single/ of the
 # current build directory, their first comment saying DESCRIPTION (one line: what it checks).
+# PACKAGE names the setter's problem package folder, from which the target <name>-packages writes
+# the problem's packages with its checker into <name>-packages/ (cmake/CheckerPackages.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/CheckerPackages.cmake)
 function(checker_add_checker)
   cmake_parse_arguments(PARSE_ARGV 0 arg "ANSWER_MAY_BE_MISSING"
-                        "NAME;FUNCTION;PROGRAMS;DESCRIPTION" "SOURCES")
+                        "NAME;FUNCTION;PROGRAMS;DESCRIPTION;PACKAGE" "SOURCES")
   if(NOT arg_NAME OR NOT arg_FUNCTION OR NOT arg_SOURCES)
     message(FATAL_ERROR "checker_add_checker needs NAME, FUNCTION and SOURCES")
   endif()
@@ -70,5 +74,8 @@ function(checker_add_checker)
       COMMENT "Writing ${arg_NAME}'s single-file sources to ${directory}"
       VERBATIM)
     file(MAKE_DIRECTORY ${directory})
+  endif()
+  if(arg_PACKAGE)
+    checker_add_packages(NAME ${arg_NAME} FOLDER ${arg_PACKAGE})
   endif()
 endfunction()
