@@ -41,8 +41,8 @@
 # by default those of checker_add_checker, <name>-single.
 include_guard(GLOBAL)
 get_filename_component(checker_boca_sample_default
-  "${CMAKE_CURRENT_LIST_DIR}/../../shared/tools/judgekit/boca/upstream/doc/problemexamples/problemtemplate"
-  ABSOLUTE)
+  "${CMAKE_CURRENT_LIST_DIR}/../../shared/tools/judgekit/boca/upstream/doc/problemexamples/\
+problemtemplate" ABSOLUTE)
 set(CHECKER_BOCA_SAMPLE ${checker_boca_sample_default}
     CACHE PATH "BOCA's sample package, whose compile/, run/ and limits/ scripts the zip takes")
 
@@ -82,9 +82,8 @@ function(checker_boca_languages variable)
 endfunction()
 
 function(checker_add_packages)
-  cmake_parse_arguments(PARSE_ARGV 0 arg ""
-    "NAME;FOLDER;FOLDER_2025_09;BOCA_INFO;PROBLEM;DIRECTORY;ANSWER_VALIDATOR;SINGLE_TARGET;SINGLE_DIR"
-    "")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME;FOLDER;FOLDER_2025_09;BOCA_INFO;PROBLEM;\
+DIRECTORY;ANSWER_VALIDATOR;SINGLE_TARGET;SINGLE_DIR" "")
   if(NOT arg_NAME OR NOT arg_FOLDER)
     message(FATAL_ERROR "checker_add_packages needs NAME and FOLDER")
   endif()
@@ -326,7 +325,8 @@ function(checker_derive_problem_yaml legacy output problem)
     string(UUID uuid NAMESPACE 2f1e6c3a-8b47-4d0e-9c5a-7e3b1d2f4a60 NAME ${problem} TYPE SHA1)
     string(APPEND head "uuid: ${uuid}\n")
   endif()
-  checker_write_changed(${output} "# Derived by the build from the legacy problem.yaml.\n${head}${text}")
+  checker_write_changed(${output}
+                        "# Derived by the build from the legacy problem.yaml.\n${head}${text}")
 endfunction()
 
 # BOCA's problem.info for a problem that gives none: its short name, the problem.yaml's name (or

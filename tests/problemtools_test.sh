@@ -2,8 +2,8 @@
 # A problem package verified by problemtools, the package format's own client, every part of it:
 # no errors (the statement typeset by pdflatex and converted to HTML by plasTeX, the judges'
 # answers accepted, the accepted submissions accepted, the wrong ones rejected), and the
-# submission that cuts the distance to two decimals (this problem's) rejected first on the test where
-# it is exactly 0.001 off.
+# submission that cuts the distance to two decimals (this problem's) rejected first on the test
+# where it is exactly 0.001 off.
 #   problemtools_test.sh <problem package> <problemtools archive> [<checker-package>]
 # The package is one the build writes (this problem's, from examples/package with
 # checker-package.cpp and the `build` script that compiles it, or a kit example's), verified as it
