@@ -63,6 +63,10 @@ function(checker_add_checker)
     endforeach()
     list(JOIN sources "|" sources)
     set(directory ${CMAKE_CURRENT_BINARY_DIR}/${arg_NAME}-single)
+    # The files it writes, named so that a rule may depend on them (the packages' validator).
+    set(single_files ${programs})
+    list(TRANSFORM single_files PREPEND ${directory}/)
+    list(TRANSFORM single_files APPEND .cpp)
     add_custom_target(${arg_NAME}-single ALL
       COMMAND ${CMAKE_COMMAND} -DCHECKER_ROOT=${root} -DCHECKER_SINGLE_DIR=${directory}
               -DCHECKER_VERSION=${PROJECT_VERSION} -DCHECKER_SINGLE_NAME=${arg_NAME}
@@ -71,6 +75,7 @@ function(checker_add_checker)
               -DCHECKER_SINGLE_ANSWER_FILE=${answer_file}
               "-DCHECKER_SINGLE_DESCRIPTION=${arg_DESCRIPTION}"
               -P ${root}/cmake/SingleSource.cmake
+      BYPRODUCTS ${single_files}
       COMMENT "Writing ${arg_NAME}'s single-file sources to ${directory}"
       VERBATIM)
     file(MAKE_DIRECTORY ${directory})

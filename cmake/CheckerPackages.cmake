@@ -332,6 +332,7 @@ endfunction()
 # BOCA's problem.info for a problem that gives none: its short name, the problem.yaml's name (or
 # NAME) and the first statement file, rewritten only when it changes.
 function(checker_derive_boca_info legacy output problem statements name)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${legacy})
   file(READ ${legacy} text)
   checker_yaml_value(full "${text}" name)
   if(NOT full)

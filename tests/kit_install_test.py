@@ -44,8 +44,11 @@ build = os.path.join(project, "build")
 # BOCA's sample package as this build found it, for the project's BOCA zip.
 with open(os.path.join(BUILD, "CMakeCache.txt"), encoding="utf-8") as cache:
     sample = re.search(r"^CHECKER_BOCA_SAMPLE:PATH=(.*)$", cache.read(), re.M).group(1)
+# Ninja where it is installed, which needs every file a rule reads to have a rule that writes it
+# (this tree's build, by Makefiles, does not).
+generator = ["-G", "Ninja"] if shutil.which("ninja") else []
 configured = run(["cmake", "-S", project, "-B", build, "-DCMAKE_BUILD_TYPE=Release",
-                  f"-DCMAKE_PREFIX_PATH={prefix}", f"-DCHECKER_BOCA_SAMPLE={sample}"])
+                  f"-DCMAKE_PREFIX_PATH={prefix}", f"-DCHECKER_BOCA_SAMPLE={sample}"] + generator)
 expect("the setter's project configures", (configured.returncode,
                                            configured.stderr.decode()[-2000:]), (0, ""))
 built = run(["cmake", "--build", build, "-j8"])
