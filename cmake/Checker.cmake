@@ -5,7 +5,8 @@
 #
 #   checker_add_checker(NAME <name> FUNCTION <function> SOURCES <file>...
 #                       [ANSWER_MAY_BE_MISSING] [PROGRAMS <variable>] [DESCRIPTION <text>]
-#                       [REPORT_ANSWERS <function> REPORT_SOURCES <file>...])
+#                       [REPORT_ANSWERS <function> REPORT_SOURCES <file>...]
+#                       [PACKAGE <folder>])
 #
 # NAME names the executables: <name> for the checker's own convention, <name>-package,
 # <name>-testlib and so on for the judges' (this problem's are checker, checker-package, ...).
@@ -20,9 +21,12 @@
 # For another problem than this one, with the single-file sources on (CHECKER_SINGLE_SOURCES), the
 # target <name>-single writes one self-contained source per executable into <name>-single/ of the
 # current build directory, their first comment saying DESCRIPTION (one line: what it checks).
+# PACKAGE names the setter's problem package folder, from which the target <name>-packages writes
+# the problem's packages with its checker into <name>-packages/ (cmake/CheckerPackages.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/CheckerPackages.cmake)
 function(checker_add_checker)
   cmake_parse_arguments(PARSE_ARGV 0 arg "ANSWER_MAY_BE_MISSING"
-                        "NAME;FUNCTION;PROGRAMS;DESCRIPTION;REPORT_ANSWERS"
+                        "NAME;FUNCTION;PROGRAMS;DESCRIPTION;REPORT_ANSWERS;PACKAGE"
                         "SOURCES;REPORT_SOURCES")
   if(NOT arg_NAME OR NOT arg_FUNCTION OR NOT arg_SOURCES)
     message(FATAL_ERROR "checker_add_checker needs NAME, FUNCTION and SOURCES")
@@ -80,6 +84,10 @@ function(checker_add_checker)
     endforeach()
     list(JOIN sources "|" sources)
     set(directory ${CMAKE_CURRENT_BINARY_DIR}/${arg_NAME}-single)
+    # The files it writes, named so that a rule may depend on them (the packages' validator).
+    set(single_files ${programs})
+    list(TRANSFORM single_files PREPEND ${directory}/)
+    list(TRANSFORM single_files APPEND .cpp)
     add_custom_target(${arg_NAME}-single ALL
       COMMAND ${CMAKE_COMMAND} -DCHECKER_ROOT=${root} -DCHECKER_SINGLE_DIR=${directory}
               -DCHECKER_VERSION=${PROJECT_VERSION} -DCHECKER_SINGLE_NAME=${arg_NAME}
@@ -88,8 +96,12 @@ function(checker_add_checker)
               -DCHECKER_SINGLE_ANSWER_FILE=${answer_file}
               "-DCHECKER_SINGLE_DESCRIPTION=${arg_DESCRIPTION}"
               -P ${root}/cmake/SingleSource.cmake
+      BYPRODUCTS ${single_files}
       COMMENT "Writing ${arg_NAME}'s single-file sources to ${directory}"
       VERBATIM)
     file(MAKE_DIRECTORY ${directory})
+  endif()
+  if(arg_PACKAGE)
+    checker_add_packages(NAME ${arg_NAME} FOLDER ${arg_PACKAGE})
   endif()
 endfunction()

@@ -35,6 +35,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/cmake/checker-config.cmake
               ${PROJECT_SOURCE_DIR}/cmake/CheckerLibraries.cmake
               ${PROJECT_SOURCE_DIR}/cmake/Checker.cmake ${PROJECT_SOURCE_DIR}/cmake/Sources.cmake
               ${PROJECT_SOURCE_DIR}/cmake/SingleSource.cmake
+              ${PROJECT_SOURCE_DIR}/cmake/CheckerPackages.cmake
         DESTINATION share/checker/cmake)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION share/doc/checker/docs)
 

@@ -2,12 +2,13 @@
 # A problem package verified by problemtools, the package format's own client, every part of it:
 # no errors (the statement typeset by pdflatex and converted to HTML by plasTeX, the judges'
 # answers accepted, the accepted submissions accepted, the wrong ones rejected), and the
-# submission that cuts the distance to two decimals rejected first on the test where it is exactly
-# 0.001 off.
+# submission that cuts the distance to two decimals (this problem's) rejected first on the test
+# where it is exactly 0.001 off.
 #   problemtools_test.sh <problem package> <problemtools archive> [<checker-package>]
-# The package is the one the build writes (examples/package with checker-package.cpp and the
-# `build` script that compiles it), verified as it is; given an executable checker-package, a copy
-# of it whose validator runs that executable instead.
+# The package is one the build writes (this problem's, from examples/package with
+# checker-package.cpp and the `build` script that compiles it, or a kit example's), verified as it
+# is; given an executable checker-package, a copy of this problem's whose validator runs that
+# executable instead.
 # Exits with 77, a skip, where the archive is missing (a clone without ../shared) or, outside CI,
 # where what problemtools needs is missing; under CI=true the latter fails.
 set -u
@@ -71,8 +72,19 @@ if ! grep -q '^Checking statement' "$work/report"; then
   echo "FAILED: verifyproblem did not check the statement"
   failed=1
 fi
-if ! grep -q 'WA submission two_decimals.c (C) OK: WA \[testcase: testcase secret/02-at-tolerance' \
-  "$work/report"; then
+# Every submission judged as its folder says.
+for submission in "$package"/submissions/accepted/* "$package"/submissions/wrong_answer/*; do
+  expected=AC
+  case $submission in */wrong_answer/*) expected=WA ;; esac
+  if ! grep -q "^ *$expected submission $(basename "$submission") (.*) OK: $expected" \
+    "$work/report"; then
+    echo "FAILED: $(basename "$submission") was not judged $expected"
+    failed=1
+  fi
+done
+if [ -f "$package/submissions/wrong_answer/two_decimals.c" ] &&
+  ! grep -q 'WA submission two_decimals.c (C) OK: WA \[testcase: testcase secret/02-at-tolerance' \
+    "$work/report"; then
   echo "FAILED: two_decimals.c was not rejected first on secret/02-at-tolerance"
   failed=1
 fi

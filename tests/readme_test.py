@@ -477,6 +477,7 @@ SH_RULES = [
     (r"^build/release/checker-testlib ", hand_run),
     (r"^build/release/checker-report ", hand_run),
     (r"^build/release/examples/kit/", hand_run),
+    (r"^unzip -Z1 build/release/", hand_run),
     (r"^mkdir -p myproblem/output_validators/", lambda t, text, after: own_problem_step(t, text)),
     (r"^printf 'validation: custom", lambda t, text, after: own_problem_step(t, text)),
     (r"^mkdir -p myproblem/data/secret", lambda t, text, after: own_problem_step(t, text)),

@@ -1,0 +1,7 @@
+/* Wrong: yes whatever the number. */
+#include <stdio.h>
+
+int main(void) {
+  puts("YES");
+  return 0;
+}
