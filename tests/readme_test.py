@@ -440,13 +440,16 @@ def judge_program(test, name, judge, program):
 def own_checker(test, text, expected):
     """A problem setter's own checker from an empty folder: the page's check.cpp and
     CMakeLists.txt (each block the code of an example's file, which the cpp and cmake rules
-    check), the install into a prefix and the build, run as written."""
+    check) beside the sequence example's package, the install into a prefix and the build, run
+    as written."""
     project = os.path.join(test.top, "mysequence")
     shutil.rmtree(project, ignore_errors=True)
     os.makedirs(project)
     shutil.copy(os.path.join(test.source, "examples", "kit", "sequence", "check.cpp"), project)
     shutil.copy(os.path.join(test.source, "examples", "kit", "own-project", "CMakeLists.txt"),
                 project)
+    shutil.copytree(os.path.join(test.source, "examples", "kit", "sequence", "package"),
+                    os.path.join(project, "package"))
     done = test.shell("set -e\n" + text)
     test.check("a checker of one's own: the seven executables, its report and its single sources",
                done.returncode == 0 and expected is not None
