@@ -12,8 +12,6 @@ namespace checker {
 
 namespace {
 
-constexpr auto& kPhrase = messages::kImpossiblePhrase;
-
 // A first line read as a number: its value (+0 if it is none), and how it reads.
 struct NumberRead {
   Extended value;
@@ -33,6 +31,7 @@ NumberRead ReadNumber(const ShortString& line) {
 // After a quoted line: a note where it holds the phrase in UTF-8, which would show as the phrase
 // itself though the files hold it in code page 866.
 const char* Utf8PhraseNote(const ShortString& line) {
+  constexpr auto& kPhrase = messages::kImpossiblePhrase;
   char utf8[kMaxConvertedBytes * sizeof kPhrase.bytes];
   const std::size_t length =
       ConvertCodePage866(CharacterSet::Utf8, kPhrase.bytes, kPhrase.length, utf8);
@@ -42,7 +41,7 @@ const char* Utf8PhraseNote(const ShortString& line) {
 }
 
 // The phrase in double quotes, as the comments give it.
-ShortString Quoted(const ShortString& phrase) {
+ShortString InDoubleQuotes(const ShortString& phrase) {
   ShortString quoted;
   quoted.Append('"');
   quoted.Append(phrase);
@@ -51,14 +50,14 @@ ShortString Quoted(const ShortString& phrase) {
 }
 
 // What the output's first line holds where the phrase is due.
-Reason Found(const ShortString& line, const JudgeStream& output) {
+Reason OutputInsteadOfPhrase(const ShortString& line, const JudgeStream& output) {
   if (output.HeldNothing()) return Pieces("nothing (the file is empty)");
   if (line.IsEmpty()) return Pieces("an empty line");
   return Pieces(line, Utf8PhraseNote(line));
 }
 
 // One side of a comparison: the number as written, or why its line reads as 0.
-Reason Side(const ShortString& line, const NumberRead& read, const JudgeStream& file) {
+Reason ComparedSide(const ShortString& line, const NumberRead& read, const JudgeStream& file) {
   if (read.range == Range::TooLarge) {
     return Pieces(AsWritten{line}, ", a number too large for the 80-bit range, read as 0");
   }
@@ -73,7 +72,7 @@ Reason Side(const ShortString& line, const NumberRead& read, const JudgeStream& 
 }
 
 // The difference of two numbers, in words where it is past the largest extended value.
-Reason Difference(Extended difference) {
+Reason DifferenceInWords(Extended difference) {
   constexpr Extended kLargest = Extended::FromBits(0x7FFE, 0xFFFFFFFFFFFFFFFF);
   if (difference > kLargest) return Pieces("past the largest 80-bit value");
   return Pieces(difference);
@@ -86,25 +85,27 @@ Decision CheckAnswer(Judging* judging) {
   // Nothing of the answer after its first line counts, so the block that holds it is the last one
   // read.
   const ShortString expected = TokenReader(&judging->answer).LineWithoutItsEnd();
+  constexpr auto& kPhrase = messages::kImpossiblePhrase;
   const ShortString phrase = kPhrase;
   const bool foundPhrase = found.Find(phrase) != 0;
 
   if (expected == phrase) {
     if (foundPhrase) return Accepted(Comment{""}, "found the phrase '", kPhrase, "'");
-    return WrongAnswer(Comment{messages::kAnswerInstead + Quoted(phrase)}, "expected the phrase '",
-                       kPhrase, "', found ", Found(found, judging->output));
+    return WrongAnswer(Comment{messages::kAnswerInstead + InDoubleQuotes(phrase)},
+                       "expected the phrase '", kPhrase, "', found ",
+                       OutputInsteadOfPhrase(found, judging->output));
   }
   if (foundPhrase) {
-    return WrongAnswer(Comment{Quoted(phrase) + messages::kInsteadOfAnswer}, "expected ",
-                       Side(expected, ReadNumber(expected), judging->answer),
+    return WrongAnswer(Comment{InDoubleQuotes(phrase) + messages::kInsteadOfAnswer}, "expected ",
+                       ComparedSide(expected, ReadNumber(expected), judging->answer),
                        ", found the phrase '", kPhrase, "'");
   }
 
-  const NumberRead output = ReadNumber(found);  // the output first, as everywhere
+  const NumberRead output = ReadNumber(found);  // the output's first, as its line was read first
   const NumberRead answer = ReadNumber(expected);
   const RealComparison c = CompareReals(answer.value, output.value, {Tolerance, {}, Bound::Below});
-  const Reason answerSide = Side(expected, answer, judging->answer);
-  const Reason outputSide = Side(found, output, judging->output);
+  const Reason answerSide = ComparedSide(expected, answer, judging->answer);
+  const Reason outputSide = ComparedSide(found, output, judging->output);
   if (c.within) {
     return Measured(Accepted(Comment{""}, "expected ", answerSide, ", found ", outputSide,
                              ", difference ", c.measure.difference),
@@ -112,7 +113,7 @@ Decision CheckAnswer(Judging* judging) {
   }
   return Measured(
       WrongAnswer(Comment{messages::kWrongNumber}, "expected ", answerSide, ", found ", outputSide,
-                  NextLine{}, "difference ", Difference(c.measure.difference),
+                  NextLine{}, "difference ", DifferenceInWords(c.measure.difference),
                   " is not below the tolerance ", Tolerance),
       c.measure);
 }
