@@ -5,19 +5,12 @@
 
 #include "check/answer_texts.h"
 #include "check/number_parser.h"
+#include "framework/author.h"
 #include "platform/code_page.h"
 
 namespace checker {
 
 namespace {
-
-// |a - b| < Tolerance, the difference kept in `difference`. A difference beyond the extended
-// range comes out infinite, never a trap.
-bool WithinTolerance(Extended a, Extended b, Extended* difference) {
-  SetExtendedMode();
-  *difference = Abs(a - b);
-  return Tolerance > *difference;
-}
 
 // A first line read as a number: its value (+0 if it is none), and how it reads.
 struct NumberRead {
@@ -37,126 +30,92 @@ NumberRead ReadNumber(const ShortString& line) {
 
 // After a quoted line: a note where it holds the phrase in UTF-8, which would show as the phrase
 // itself though the files hold it in code page 866.
-void AddUtf8PhraseNote(Reason* reason, const ShortString& line) {
+const char* Utf8PhraseNote(const ShortString& line) {
   constexpr auto& kPhrase = messages::kImpossiblePhrase;
   char utf8[kMaxConvertedBytes * sizeof kPhrase.bytes];
   const std::size_t length =
       ConvertCodePage866(CharacterSet::Utf8, kPhrase.bytes, kPhrase.length, utf8);
   ShortString utf8Phrase;
   utf8Phrase.Append(utf8, length);
-  if (line.Find(utf8Phrase) != 0) {
-    reason->Add(" (the phrase in UTF-8 where code page 866 is expected)");
-  }
+  return line.Find(utf8Phrase) != 0 ? " (the phrase in UTF-8 where code page 866 is expected)" : "";
 }
 
-// Why a file's first line holds no number, in the jury's words, after "no number".
-void AddWhyNoNumber(Reason* reason, const ShortString& line, const JudgeStream& stream) {
-  if (!stream.Exists()) {
-    reason->Add(" (the file does not exist)");
-  } else if (stream.HeldNothing()) {
-    reason->Add(" (the file is empty)");
-  } else if (line.IsEmpty()) {
-    reason->Add(" (an empty line)");
-  } else {
-    reason->Add(": ");
-    reason->AddQuotedLine(line);
-    AddUtf8PhraseNote(reason, line);
-  }
+// The phrase in double quotes, as the comments give it.
+ShortString InDoubleQuotes(const ShortString& phrase) {
+  ShortString quoted;
+  quoted.Append('"');
+  quoted.Append(phrase);
+  quoted.Append('"');
+  return quoted;
 }
 
-// One side of a comparison: the number as written, or why it reads as 0.
-void AddSide(Reason* reason, const ShortString& line, const NumberRead& read,
-             const JudgeStream& stream) {
-  if (!read.isNumber) {
-    reason->Add("no number");
-    AddWhyNoNumber(reason, line, stream);
-    reason->Add(", read as 0");
-    return;
-  }
-  reason->AddLineAsWritten(line);  // a number is digits and signs: unquoted
+// What the output's first line holds where the phrase is due.
+Reason OutputInsteadOfPhrase(const ShortString& line, const JudgeStream& output) {
+  if (output.HeldNothing()) return Pieces("nothing (the file is empty)");
+  if (line.IsEmpty()) return Pieces("an empty line");
+  return Pieces(line, Utf8PhraseNote(line));
+}
+
+// One side of a comparison: the number as written, or why its line reads as 0.
+Reason ComparedSide(const ShortString& line, const NumberRead& read, const JudgeStream& file) {
   if (read.range == Range::TooLarge) {
-    reason->Add(", a number too large for the 80-bit range, read as 0");
-  } else if (read.range == Range::TooSmall) {
-    reason->Add(", a number too small for the 80-bit range, read as 0");
+    return Pieces(AsWritten{line}, ", a number too large for the 80-bit range, read as 0");
   }
-}
-
-void AddPhrase(Reason* reason, const ShortString& phrase) {
-  reason->Add("the phrase '");
-  reason->AddCodePage866(phrase);
-  reason->Add("'");
+  if (read.range == Range::TooSmall) {
+    return Pieces(AsWritten{line}, ", a number too small for the 80-bit range, read as 0");
+  }
+  if (read.isNumber) return Pieces(AsWritten{line});
+  if (!file.Exists()) return Pieces("no number (the file does not exist), read as 0");
+  if (file.HeldNothing()) return Pieces("no number (the file is empty), read as 0");
+  if (line.IsEmpty()) return Pieces("no number (an empty line), read as 0");
+  return Pieces("no number: ", line, Utf8PhraseNote(line), ", read as 0");
 }
 
 // The difference of two numbers, in words where it is past the largest extended value.
-void AddDifference(Reason* reason, Extended difference) {
+Reason DifferenceInWords(Extended difference) {
   constexpr Extended kLargest = Extended::FromBits(0x7FFE, 0xFFFFFFFFFFFFFFFF);
-  if (difference > kLargest) {
-    reason->Add("past the largest 80-bit value");
-  } else {
-    reason->AddValue(difference);
-  }
+  if (difference > kLargest) return Pieces("past the largest 80-bit value");
+  return Pieces(difference);
 }
 
 }  // namespace
 
 Decision CheckAnswer(Judging* judging) {
-  JudgeStream& outputStream = judging->output;
-  JudgeStream& answerStream = judging->answer;
-  const ShortString outputLine = outputStream.ReadLine();
-  // Nothing of the answer after its first line counts: its line end is left unread, so the block
-  // that holds it is the last one read.
-  const ShortString answerLine = answerStream.ReadToken(CharSet{}, LineEndSet);
-  const ShortString phrase = messages::kImpossiblePhrase;
-  const ShortString quotedPhrase = ShortString("\"") + phrase + "\"";
+  const ShortString found = TokenReader(&judging->output).Line();
+  // Nothing of the answer after its first line counts, so the block that holds it is the last one
+  // read.
+  const ShortString expected = TokenReader(&judging->answer).LineWithoutItsEnd();
+  constexpr auto& kPhrase = messages::kImpossiblePhrase;
+  const ShortString phrase = kPhrase;
+  const bool foundPhrase = found.Find(phrase) != 0;
 
-  Reason reason;
-  if (answerLine == phrase) {
-    if (outputLine.Find(phrase) != 0) {
-      reason.Add("found ");
-      AddPhrase(&reason, phrase);
-      return CheckDecision("", ResultOk, reason);
-    }
-    reason.Add("expected ");
-    AddPhrase(&reason, phrase);
-    reason.Add(", found ");
-    if (outputStream.HeldNothing()) {
-      reason.Add("nothing (the file is empty)");
-    } else if (outputLine.IsEmpty()) {
-      reason.Add("an empty line");
-    } else {
-      reason.AddQuotedLine(outputLine);
-      AddUtf8PhraseNote(&reason, outputLine);
-    }
-    return CheckDecision(messages::kAnswerInstead + quotedPhrase, ResultWrongAnswer, reason);
+  if (expected == phrase) {
+    if (foundPhrase) return Accepted(Comment{""}, "found the phrase '", kPhrase, "'");
+    return WrongAnswer(Comment{messages::kAnswerInstead + InDoubleQuotes(phrase)},
+                       "expected the phrase '", kPhrase, "', found ",
+                       OutputInsteadOfPhrase(found, judging->output));
   }
-  if (outputLine.Find(phrase) != 0) {
-    reason.Add("expected ");
-    AddSide(&reason, answerLine, ReadNumber(answerLine), answerStream);
-    reason.Add(", found ");
-    AddPhrase(&reason, phrase);
-    return CheckDecision(quotedPhrase + messages::kInsteadOfAnswer, ResultWrongAnswer, reason);
+  if (foundPhrase) {
+    return WrongAnswer(Comment{InDoubleQuotes(phrase) + messages::kInsteadOfAnswer}, "expected ",
+                       ComparedSide(expected, ReadNumber(expected), judging->answer),
+                       ", found the phrase '", kPhrase, "'");
   }
 
-  const NumberRead found = ReadNumber(outputLine);
-  const NumberRead expected = ReadNumber(answerLine);
-  Extended difference;
-  const bool accepted = WithinTolerance(found.value, expected.value, &difference);
-  const Measure measure{expected.value, found.value, difference, Tolerance};
-  reason.Add("expected ");
-  AddSide(&reason, answerLine, expected, answerStream);
-  reason.Add(", found ");
-  AddSide(&reason, outputLine, found, outputStream);
-  if (accepted) {
-    reason.Add(", difference ");
-    reason.AddValue(difference);
-    return CheckDecision("", ResultOk, reason, measure);
+  const NumberRead output = ReadNumber(found);  // the output's first, as its line was read first
+  const NumberRead answer = ReadNumber(expected);
+  const RealComparison c = CompareReals(answer.value, output.value, {Tolerance, {}, Bound::Below});
+  const Reason answerSide = ComparedSide(expected, answer, judging->answer);
+  const Reason outputSide = ComparedSide(found, output, judging->output);
+  if (c.within) {
+    return Measured(Accepted(Comment{""}, "expected ", answerSide, ", found ", outputSide,
+                             ", difference ", c.measure.difference),
+                    c.measure);
   }
-  reason.EndLine();
-  reason.Add("difference ");
-  AddDifference(&reason, difference);
-  reason.Add(" is not below the tolerance ");
-  reason.AddValue(Tolerance);
-  return CheckDecision(messages::kWrongNumber, ResultWrongAnswer, reason, measure);
+  return Measured(
+      WrongAnswer(Comment{messages::kWrongNumber}, "expected ", answerSide, ", found ", outputSide,
+                  NextLine{}, "difference ", DifferenceInWords(c.measure.difference),
+                  " is not below the tolerance ", Tolerance),
+      c.measure);
 }
 
 }  // namespace checker

@@ -26,12 +26,13 @@
 //   the check need not test for it: whatever it decides after a fault is dropped.
 // - A missing answer file is a failure of the check, unless the build says the check reads it as
 //   empty.
-// - Verdicts are one expression each, their reason written in pieces (framework/
-//   verdict_expression.h); an accepted answer with more than blanks after what the check read
-//   in the output becomes a presentation error.
-// - Reals compare within an absolute or relative tolerance, the measure kept in the decision for
-//   checker-report (framework/real_comparison.h); extended values come from integers and doubles
-//   exactly (platform/extended.h).
+// - Verdicts are one expression each, their reason written in pieces, a part that depends on the
+//   case made apart by Pieces, the comment of the checker's own convention given by a Comment
+//   piece where it is not the reason (framework/verdict_expression.h); an accepted answer with
+//   more than blanks after what the check read in the output becomes a presentation error.
+// - Reals compare within an absolute or relative tolerance, at most it or strictly below it, the
+//   measure kept in the decision for checker-report (framework/real_comparison.h); extended
+//   values come from integers and doubles exactly (platform/extended.h).
 // - judging->arguments holds what the judge passes beyond the files (framework/
 //   judge_arguments.h), such as a problem package's "float_tolerance 1e-6".
 #pragma once

@@ -52,6 +52,11 @@ std::size_t BytesAfterLastLineEnd(const unsigned char* bytes, std::size_t count)
 
 }  // namespace
 
+// At the start of a cache line, so that its loop stands in the same place whatever code comes
+// before it: one place in four ran the count 18 per cent slower here (g++ 12, x86-64).
+#if CHECKER_BYTE_VECTORS
+__attribute__((aligned(64)))
+#endif
 void LinePlace::Pass(const unsigned char* bytes, std::size_t count) {
   if (count == 0) return;
   // The first byte's predecessor is the place's; the rest have theirs among the bytes.

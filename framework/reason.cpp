@@ -165,6 +165,10 @@ void Reason::AddCodePage866(const ShortString& text) {
   }
 }
 
+void Reason::Append(const Reason& part) {
+  Put(part.text_, part.length_);
+}
+
 void Reason::AddSystemReason(int code) {
   char text[256];
   const std::size_t length = DescribeSystemError(code, text, sizeof text);

@@ -64,6 +64,8 @@ class Reason {
   // Code page 866 text of the checker's own (the phrase, a caller's comment) in UTF-8, quoted by
   // the same rule, every run of line ends made one blank.
   void AddCodePage866(const ShortString& text);
+  // A part of a reason made apart, as it is: its text is already the jury's.
+  void Append(const Reason& part);
   // ": " and the system's own text for the error `code`, when it has one.
   void AddSystemReason(int code);
   // Ends a line with ";", so that a judge that joins the lines with a blank still shows where

@@ -185,8 +185,4 @@ Extended TokenReader::Real() {
   return {};
 }
 
-ShortString TokenReader::Line() {
-  return stream_->ReadLine();
-}
-
 }  // namespace checker

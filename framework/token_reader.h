@@ -37,7 +37,10 @@ class TokenReader {
   // below it is 0 or subnormal.
   Extended Real();
   // The rest of the current line, without its line end, which is consumed (at most 255 bytes).
-  ShortString Line();
+  ShortString Line() { return stream_->ReadLine(); }
+  // The same with its line end left unread, for the last line a check reads of the file: nothing
+  // past the line is read, not even the next block of the file.
+  ShortString LineWithoutItsEnd() { return stream_->ReadToken(CharSet{}, LineEndSet); }
 
   // The tokens read so far.
   std::int64_t TokensRead() const { return tokens_; }
