@@ -415,7 +415,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (console.compare(0, description.size() + 1, description + " ") != 0) {
       Fail("another verdict on the console");
     }
-    if (console.size() < 3 || console.compare(console.size() - 3, 3, " \r\n") != 0) {
+    // The line after the description is " <comment> \r\n", cut at 255 characters: a comment of
+    // 252 or more (which another problem's check can give) leaves no line end.
+    const std::size_t line = console.size() - description.size();
+    if (line != ShortString::kCapacity &&
+        (console.size() < 3 || console.compare(console.size() - 3, 3, " \r\n") != 0)) {
       Fail("the console report does not end its line");
     }
     if (run.resultFile && ReadResultFile(files.resultPath) != "<none>") {
