@@ -5,7 +5,9 @@ with a real testlib.h checker ending as it does: exit status, standard output, s
 report byte for byte), DMOJ's testlib bridge, PC^2 in its PC2 validator interface, BAPCtools'
 bt run (a 2025-09 package of each problem, the package's executable as its output validator)
 and, as root, BOCA's autojudge. Each problem on an accepted output, a wrong answer, an output of
-the wrong form and an answer file of the wrong form (a failure of the check).
+the wrong form and an answer file of the wrong form (a failure of the check); and the reals
+example within the float_tolerance that DOMjudge's compare arguments and BAPCtools' test group
+pass it.
 """
 
 import os
@@ -45,6 +47,9 @@ PC2 = {"accepted": "Yes", "wrong answer": "No - Wrong Answer",
        "failure of the check": "No - Other - Contact Staff"}
 BOCA = {"accepted": "YES", "wrong answer": "NO - Wrong answer",
         "presentation error": "NO - Presentation error", "failure of the check": "NO - Runtime error"}
+# A difference within 1e-3 but not 1e-6, which the reals example accepts where the judge passes
+# the flags "float_tolerance 1e-3", as a problem package's output_validator_args.
+WIDE = (b"1.5004\n", b"1.5\n")
 # testlib's outcome (as testlib/reference names it) and exit status.
 TESTLIB = {"accepted": (["ok"], 0), "wrong answer": (["wa"], 1), "presentation error": (["pe"], 2),
            "failure of the check": (["fail"], 3)}
@@ -71,6 +76,13 @@ def bapctools_package(suite, folder, problem):
         if row_problem == problem:
             write(os.path.join(secret, slug(name) + ".in"), output)
             write(os.path.join(secret, slug(name) + ".ans"), answer)
+    if problem == "reals":
+        wide = os.path.join(secret, "wide")
+        os.makedirs(wide)
+        write(os.path.join(wide, "test_group.yaml"),
+              b"output_validator_args: [float_tolerance, \"1e-3\"]\n")
+        write(os.path.join(wide, "tolerance.in"), WIDE[0])
+        write(os.path.join(wide, "tolerance.ans"), WIDE[1])
     validator = os.path.join(package, "output_validator")
     os.makedirs(validator)
     shutil.copy(os.path.join(folder, problem + "-package"), os.path.join(validator, "run"))
@@ -97,6 +109,12 @@ def bapctools(suite, folder):
             suite.check(f"BAPCtools, {problem}, {name}", case.get("verdict") == BAPCTOOLS[name],
                         f"expected {BAPCTOOLS[name]}, seen {case!r}" if case else
                         f"no such case in {sorted(cases)}")
+        if problem == "reals":
+            case = cases.get("secret/wide/tolerance", {})
+            suite.check("BAPCtools, reals, within the test group's float_tolerance 1e-3",
+                        case.get("verdict") == "ACCEPTED" and
+                        case.get("validator_args", [])[-2:] == ["float_tolerance", "1e-3"],
+                        repr(case) if case else f"no such case in {sorted(cases)}")
 
 
 def main():
@@ -148,6 +166,12 @@ def main():
             suite.expect(f"BOCA, {title}", suite.runner(
                 "boca/check", "--lang", "cpp", program + "-boca", row.input, row.answer,
                 row.output), {"answer": BOCA[name]})
+    row = suite.row("reals wide", *WIDE)
+    for version, option in [("HEAD", "--head"), ("9.0", "--9.0")]:
+        suite.expect(f"DOMjudge {version}, reals, within the flags' float_tolerance 1e-3",
+                     suite.runner("domjudge/run", validators["reals"], row.input, row.answer,
+                                  row.output, "--compare-args", "float_tolerance 1e-3", option),
+                     {"result": "correct", "validator_exitcode": 42})
     bapctools(suite, folder)
     suite.finish()
 
