@@ -53,12 +53,15 @@ CALLS = {
 
 class Build:
     """The executables of one build in `directory`, started directly or through `runner` (a
-    command such as Wine's that takes the program's path first), with `suffix` after each name."""
+    command such as Wine's that takes the program's path first), with `suffix` after each name;
+    those of `problem`, named for it as checker_add_checker names them (checker, checker-package,
+    ... for this one; sequence, sequence-package, ... for the kit's)."""
 
-    def __init__(self, directory, runner=(), suffix=""):
+    def __init__(self, directory, runner=(), suffix="", problem="checker"):
         self.directory = os.path.abspath(directory)
         self.runner = list(runner)
         self.suffix = suffix
+        self.problem = problem
         self.restarts = 0
 
     def call(self, convention, workdir):
@@ -81,6 +84,7 @@ class Build:
                 os.remove(path)
         if convention == "package":
             os.mkdir(os.path.join(workdir, "feedback"))
+        program = self.problem + program[len("checker"):]
         command = self.runner + [os.path.join(self.directory, program + self.suffix)] + arguments
         stdin = open(os.path.join(workdir, "output"), "rb") if from_stdin else subprocess.DEVNULL
         try:

@@ -2,13 +2,17 @@
 single-file sources) on the fixed rows and, byte for byte, against the CMake build on the seeded
 pairs.
 
-    judge_builds.py record --reference DIR --pairs N --start S --out FILE
+    judge_builds.py record --reference DIR --pairs N --start S --out FILE [--problem P]
         runs the CMake build's executables (in DIR) on the pairs and records every outcome;
     judge_builds.py check --build DIR --record FILE [--name NAME] [--pairs N] [--jobs J]
                           [--runner PROGRAM] [--suffix .exe] [--only CONVENTION]
         runs the line's executables on the rows and on the first N recorded pairs (all by
         default), J at a time, each through the runner when one is given (Wine); with --only,
         the one executable of that convention (checker-testlib.cpp built as checker-cms).
+
+With --problem, one of the kit's examples (sequence, reals, yesno) in place of this problem: its
+executables, named for it, on pairs of its own generator; the record says which, and the fixed
+rows, which are this problem's, are left out.
 
 Every call runs with LC_ALL=C.UTF-8. Exit status 0 when every row gives its verdict and message
 and no pair differs, 1 otherwise, with the first differences shown.
@@ -64,23 +68,29 @@ def row_outcomes(build, workdir, row, conventions):
 
 
 def record(options):
-    reference = calls.Build(options.reference)
-    generated = pairs.pairs(options.start, options.pairs)
+    reference = calls.Build(options.reference, problem=options.problem)
+    generated = pairs.pairs(options.start, options.pairs, options.problem)
     seen = in_parallel(options.jobs, options.scratch, generated,
                        lambda workdir, pair: outcomes(reference, workdir, *pair, DIFFERENTIAL))
     with open(options.out, "wb") as file:
-        pickle.dump({"start": options.start, "pairs": list(zip(generated, seen))}, file)
-    print(f"recorded the CMake build's outcomes of {len(generated)} pairs (start {options.start})")
+        pickle.dump({"start": options.start, "problem": options.problem,
+                     "pairs": list(zip(generated, seen))}, file)
+    print(f"recorded the CMake build's outcomes of {len(generated)} pairs of {options.problem} "
+          f"(start {options.start})")
     return 0
 
 
 def check(options):
-    build = calls.Build(options.build, [options.runner] if options.runner else [], options.suffix)
+    with open(options.record, "rb") as file:
+        recorded = pickle.load(file)
+    problem = recorded.get("problem", "checker")
+    build = calls.Build(options.build, [options.runner] if options.runner else [], options.suffix,
+                        problem)
     failures = []
     failed_rows = set()
     conventions = [c for c in calls.CALLS if c.startswith(options.only or "")]
     differential = [c for c in DIFFERENTIAL if c in conventions]
-    table = rows.ROWS + rows.LARGE
+    table = rows.ROWS + rows.LARGE if problem == "checker" else []
     seen_rows = in_parallel(options.jobs, options.scratch, table,
                             lambda workdir, row: row_outcomes(build, workdir, row, conventions))
     for (output, answer, verdict, message, *_), seen in zip(table, seen_rows):
@@ -92,8 +102,6 @@ def check(options):
                 failures.append(f"row {output!r} against {answer!r}, {convention}:\n  " +
                                 "\n  ".join(wrong))
 
-    with open(options.record, "rb") as file:
-        recorded = pickle.load(file)
     chosen = recorded["pairs"][:options.pairs] if options.pairs else recorded["pairs"]
     seen = in_parallel(options.jobs, options.scratch, chosen,
                        lambda workdir, item: outcomes(build, workdir, *item[0], differential))
@@ -107,8 +115,9 @@ def check(options):
                 f"{mine[c].shown()}" for c in wrong))
     for failure in failures[:SHOWN]:
         print(f"{options.name}: {failure}")
-    print(f"{options.name}: {len(failed_rows)} of {len(table)} rows not as written; "
-          f"{differing} of {len(chosen)} pairs differ from the CMake build (start "
+    shown_rows = f"{len(failed_rows)} of {len(table)} rows not as written; " if table else ""
+    print(f"{options.name}: {shown_rows}{differing} of {len(chosen)} pairs of {problem} "
+          f"differ from the CMake build (start "
           f"{recorded['start']}, {len(differential)} calls each)" +
           (f"; {build.restarts} calls through the runner made again, having left nothing"
            if build.runner else ""))
@@ -123,6 +132,7 @@ def main():
     first.add_argument("--pairs", type=int, required=True)
     first.add_argument("--start", type=int, required=True)
     first.add_argument("--out", required=True)
+    first.add_argument("--problem", default="checker", choices=sorted(pairs.GENERATORS))
     second = commands.add_parser("check")
     second.add_argument("--build", required=True)
     second.add_argument("--record", required=True)

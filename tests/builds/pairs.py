@@ -1,7 +1,10 @@
 """A seeded generator of output and answer files heavy on the edges of the 80-bit range and of the
 number syntax: subnormal values and the smallest normal ones, the largest, exponents at +-4998 and
 in hexadecimal, mantissas of 19 and more digits, blanks, CR LF, more output, the phrase in code
-page 866. The same start gives the same pairs on every machine.
+page 866. The kit's examples have generators of their own: whole numbers at the 64-bit edges,
+reals about the 1e-6 tolerance and the 80-bit range, yes and no in any case, each among tokens of
+every wrong form and laid out with any blanks. The same start gives the same pairs on every
+machine.
 """
 
 import random
@@ -134,6 +137,131 @@ def pair(rng):
     return output + ending(rng), answer + rng.choice([b"\n", b"\r\n", b"", b"\n2\n"])
 
 
-def pairs(start, count):
+# Tokens no check reads as a number or a word: empty, a lone sign or point, a comma, letters,
+# control and code page 866 bytes, byte 26, one of 256 characters.
+WRONG_TOKENS = [b"", b"-", b"+", b".", b"-.", b"1,5", b"x", b"0x10", b"1e", b"e5", b"$10", b"inf",
+                b"nan", b"\x00", b"\x01", b"\x7f", b"\xa4\xae", b"\x1a", b"\xe2\x80\xae",
+                PHRASE, b"7" * 256]
+
+
+def blanks(rng):
+    """What goes between tokens: mostly a space, now and then other blanks or line ends."""
+    return rng.choice([b" ", b" ", b" ", b"\n", b"\t", b"  ", b"\r\n", b"\r", b" \n "])
+
+
+def laid_out(rng, tokens, wrong=0.0, answer=False):
+    """The tokens with blanks between them and an ending after (an answer's a line end or
+    blanks); each, with probability `wrong`, one of WRONG_TOKENS instead."""
+    tokens = [rng.choice(WRONG_TOKENS) if rng.random() < wrong else t for t in tokens]
+    text = b"".join((blanks(rng) if i else b"") + t for i, t in enumerate(tokens))
+    if rng.random() < 0.1:
+        text = b" " * rng.randint(1, 3) + text
+    return text + (rng.choice([b"\n", b"\r\n", b"", b" \n\n"]) if answer else ending(rng))
+
+
+def integer(rng, wrong=0.2):
+    """A whole number at the 64-bit edges or of any length, with probability `wrong` in a form
+    no whole number has: a leading zero, a plus, -0, one past the range."""
+    shape = rng.random() * 0.8 if rng.random() >= wrong else 0.8 + rng.random() * 0.2
+    if shape < 0.3:
+        value = rng.choice([0, 1, -1, 2**63 - 1, -2**63, 2**63 - 2, -2**63 + 1, 10**18, -10**18])
+    elif shape < 0.8:
+        value = rng.randint(-10**rng.randint(1, 19), 10**rng.randint(1, 19))
+    elif shape < 0.9:
+        return rng.choice([b"2" * 19, b"9223372036854775808", b"-9223372036854775809",
+                           b"18446744073709551616", b"1" * rng.randint(20, 40)])
+    else:
+        return rng.choice([b"01", b"+1", b"-0", b"00", b"-01", b"+0"])
+    return str(value).encode()
+
+
+def sequence_pair(rng):
+    """Whole numbers: the output the answer's, one changed, one too few or too many, or another
+    sequence; the answer now and then of the wrong form itself."""
+    answer = [integer(rng, 0.01) for _ in range(rng.choice([0, 1, 1, 2, 3, 5, 8]))]
+    output = list(answer)
+    shape = rng.random()
+    if shape < 0.2 and output:
+        at = rng.randrange(len(output))
+        output[at] = rng.choice([integer(rng), str(int(output[at]) + rng.choice([1, -1])).encode()
+                                 if output[at].lstrip(b"+-").isdigit() else b"1"])
+    elif shape < 0.3 and output:
+        output.pop(rng.randrange(len(output)))
+    elif shape < 0.4:
+        output.insert(rng.randint(0, len(output)), integer(rng))
+    elif shape < 0.5:
+        output = [integer(rng) for _ in range(rng.randint(0, 4))]
+    return laid_out(rng, output, 0.05), laid_out(rng, answer, 0.01, True)
+
+
+def real(rng):
+    """A real about 1, near the 80-bit range's edges or of any size, in any of the grammar's
+    forms."""
+    shape = rng.random()
+    if shape < 0.6:
+        return repr(rng.uniform(-1, 1) * 10 ** rng.randint(-8, 8)).encode()
+    if shape < 0.8:
+        return number(rng).replace("$", "").encode()
+    return rng.choice([b"0", b"-0", b"0.", b".5", b"1e4932", b"1.18973149535723176502e4932",
+                       b"1.19e4932", b"-1e-4951", b"3.6e-4951", b"1e-4950", b"1e99999",
+                       b"1e-99999", b"1" * 40, b"0." + b"0" * 40 + b"1"])
+
+
+def near_real(rng, text):
+    """A real near `text`: the same, within 1e-6 absolute or relative, just beyond, negated or
+    another."""
+    try:
+        value = float(text)
+    except ValueError:
+        return real(rng)
+    shape = rng.random()
+    if shape < 0.2:
+        return text
+    if shape < 0.7:
+        bound = max(1e-6, abs(value) * 1e-6)
+        factor = rng.choice([0.5, 0.99, 0.999999, 1.0, 1.000001, 1.01, 2.0])
+        return repr(value + rng.choice([1, -1]) * bound * factor).encode()
+    if shape < 0.8:
+        return text[1:] if text[:1] in b"+-" else b"-" + text
+    return real(rng)
+
+
+def reals_pair(rng):
+    """Reals: the output each of the answer's within or beyond the tolerance, or another
+    count."""
+    answer = [real(rng) for _ in range(rng.choice([0, 1, 1, 1, 2, 3, 5]))]
+    output = [near_real(rng, text) for text in answer]
+    if rng.random() < 0.1:
+        output.insert(rng.randint(0, len(output)), real(rng))
+    elif rng.random() < 0.1 and output:
+        output.pop()
+    return laid_out(rng, output, 0.05), laid_out(rng, answer, 0.01, True)
+
+
+def word(rng):
+    """A yes or a no in a random case, or a word that is neither."""
+    if rng.random() < 0.85:
+        text = rng.choice(["yes", "no"])
+        return "".join(c.upper() if rng.random() < 0.4 else c for c in text).encode()
+    return rng.choice([b"y", b"n", b"yess", b"noo", b"maybe", b"YES!", b"n0", b"ye\x00s",
+                       b"\xd9\xc5\xd3", b"yes" * 86])
+
+
+def yesno_pair(rng):
+    """A yes or a no against another, now and then with more tokens or none."""
+    answer = [word(rng)] if rng.random() < 0.97 else []
+    output = [word(rng)] if rng.random() < 0.95 else []
+    if rng.random() < 0.1:
+        output.append(word(rng))
+    return laid_out(rng, output, 0.03), laid_out(rng, answer, 0.005, True)
+
+
+# The generator of each problem: this one's, and each of the kit's examples'.
+GENERATORS = {"checker": pair, "sequence": sequence_pair, "reals": reals_pair,
+              "yesno": yesno_pair}
+
+
+def pairs(start, count, problem="checker"):
     rng = random.Random(start)
-    return [pair(rng) for _ in range(count)]
+    generate = GENERATORS[problem]
+    return [generate(rng) for _ in range(count)]

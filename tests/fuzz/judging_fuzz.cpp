@@ -2,7 +2,9 @@
 // byte delivered is the file's next byte, none after a byte 26 and none past the end; a line or
 // token of more than 255 characters ends the run; and every run ends in exactly one of the
 // defined verdicts, on the console or in the result file. An input is either a script of stream
-// operations on the three files or a whole run of the answer check on them.
+// operations on the three files or a whole run of the fuzzed check on them (fuzzed_check.h): this
+// problem's answer check against a model of its verdict, another problem's check to any one
+// defined verdict delivered whole.
 //
 // Input layout: flags, final, fill (2 bytes, little-endian), script length, script, output head
 // length (2 bytes), output head, and the rest is the answer. The output is its head with `fill`
@@ -22,7 +24,6 @@
 #include <cstring>
 #include <string>
 
-#include "check/answer_check.h"
 #include "check/answer_texts.h"
 #include "check/number_parser.h"
 #include "convention/native.h"
@@ -30,6 +31,7 @@
 #include "framework/verdict_texts.h"
 #include "tests/fuzz/console_capture.h"
 #include "tests/fuzz/ending.h"
+#include "tests/fuzz/fuzzed_check.h"
 #include "tests/fuzz/input_reader.h"
 
 using namespace checker;
@@ -106,8 +108,9 @@ struct Run {
   std::string arguments[5];
   char* argv[6] = {};
   int argc = 0;
-  int expected = -1;       // the verdict number the run must end with, once known
-  std::string modelToken;  // here, not on the stack that Terminate's jump abandons
+  int expected = -1;        // the verdict number the run must end with, once known
+  bool anyVerdict = false;  // a check without a model: whichever defined verdict it delivers
+  std::string modelToken;   // here, not on the stack that Terminate's jump abandons
 };
 
 // The verdict when `role`'s stream meets a fault whose verdict for the output is `n`.
@@ -287,8 +290,12 @@ int AnswerCheckVerdict(Run& run) {
 void Body(void* context) {
   Run& run = *static_cast<Run*>(context);
   if (run.answerCheck) {
-    run.expected = AnswerCheckVerdict(run);
-    RunChecker(run.argc, run.argv, conventions::native, CheckAnswer, AnswerFile::MayBeMissing);
+    if (fuzzed::kModelled) {
+      run.expected = AnswerCheckVerdict(run);
+    } else {
+      run.anyVerdict = true;
+    }
+    RunChecker(run.argc, run.argv, conventions::native, fuzzed::kCheck, fuzzed::kAnswerFile);
   } else {
     // Opening decides nothing here, so the script runs whenever the run is right.
     scriptRun = &run;
@@ -340,6 +347,23 @@ std::string ReadResultFile(const std::string& path) {
   return "<none>";
 }
 
+// The verdict number a result file starts with, or -1.
+int ResultFileNumber(const std::string& bytes) {
+  const std::string start = ".Result Number = ";
+  if (bytes.compare(0, start.size(), start) != 0) return -1;
+  int n = 0;
+  std::size_t at = start.size();
+  for (; at < bytes.size() && at < start.size() + 3 && bytes[at] >= '0' && bytes[at] <= '9'; ++at) {
+    n = n * 10 + (bytes[at] - '0');
+  }
+  return at == start.size() ? -1 : n;
+}
+
+bool DefinedVerdict(int n) {
+  return n == ResultOk || n == ResultWrongAnswer || n == ResultPresentationError ||
+         n == ResultFailure || (n >= ResultPartialBase && n <= 255);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -377,6 +401,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (LowestFreeDescriptor() != freeBefore) Fail("a descriptor was left open");
 
   if (status < 0) Fail("the run did not end where it should have");
+  if (run.anyVerdict) {
+    // What the run delivered is taken as the verdict, which must then be delivered whole.
+    run.expected =
+        run.resultFile && status == 0 ? ResultFileNumber(ReadResultFile(files.resultPath)) : status;
+    if (!DefinedVerdict(run.expected)) Fail("the check ended with no defined verdict");
+  }
   if (run.expected < 0) Fail("the run ended before the model said it would");
   const std::string& console = CapturedConsole();
   std::string description = Description(run.expected);
@@ -385,7 +415,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (console.compare(0, description.size() + 1, description + " ") != 0) {
       Fail("another verdict on the console");
     }
-    if (console.size() < 3 || console.compare(console.size() - 3, 3, " \r\n") != 0) {
+    // The line after the description is " <comment> \r\n", cut at 255 characters: a comment of
+    // 252 or more (which another problem's check can give) leaves no line end.
+    const std::size_t line = console.size() - description.size();
+    if (line != ShortString::kCapacity &&
+        (console.size() < 3 || console.compare(console.size() - 3, 3, " \r\n") != 0)) {
       Fail("the console report does not end its line");
     }
     if (run.resultFile && ReadResultFile(files.resultPath) != "<none>") {

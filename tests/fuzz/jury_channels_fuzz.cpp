@@ -1,15 +1,15 @@
-// The judges' channels fed arbitrary first lines and hostile file names. Each input is judged in
-// this process, on real files in a scratch directory, by the package convention (plain and with
-// PC^2's CLICS settings), testlib's (with no report, a plain report and the -appes XML report),
-// CMS's, ejudge's, PC^2's and BOCA's in turn, and every channel the judge reads must keep its rule
-// (channel_rules.h): judgemessage.txt (and judgementdetails.txt for PC^2) and standard error of
-// the package convention, standard error and the plain report of testlib, ejudge's standard error
-// and PC^2's standard error and result text hold the jury's text; testlib's XML report is
-// well-formed in windows-1251 and PC^2's result in UTF-8, PC^2's outcome and judgement.txt name
-// one of its default judgements and its security is the result file's name; CMS's standard error
-// holds only its two kinds of line and its standard output one score; BOCA's standard output is
-// the jury's text, its last line one that BOCA shows whole. Exit statuses stay among each
-// convention's own.
+// The judges' channels fed arbitrary first lines and hostile file names. Each input is judged by
+// the fuzzed check (fuzzed_check.h) in this process, on real files in a scratch directory, by the
+// package convention (plain and with PC^2's CLICS settings), testlib's (with no report, a plain
+// report and the -appes XML report), CMS's, ejudge's, PC^2's and BOCA's in turn, and every
+// channel the judge reads must keep its rule (channel_rules.h): judgemessage.txt (and
+// judgementdetails.txt for PC^2) and standard error of the package convention, standard error and
+// the plain report of testlib, ejudge's standard error and PC^2's standard error and result text
+// hold the jury's text; testlib's XML report is well-formed in windows-1251 and PC^2's result in
+// UTF-8, PC^2's outcome and judgement.txt name one of its default judgements and its security is
+// the result file's name; CMS's standard error holds only its two kinds of line and its standard
+// output one score; BOCA's standard output is the jury's text, its last line one that BOCA shows
+// whole. Exit statuses stay among each convention's own.
 //
 // Input layout: flags, fragment length, fragment, output length (2 bytes, little-endian), output,
 // and the rest is the answer. The fragment, its '/' and NUL bytes dropped, is part of the name of
@@ -35,7 +35,6 @@
 #include <string_view>
 #include <vector>
 
-#include "check/answer_check.h"
 #include "convention/boca.h"
 #include "convention/cms.h"
 #include "convention/ejudge.h"
@@ -46,6 +45,7 @@
 #include "framework/run.h"
 #include "tests/fuzz/channel_rules.h"
 #include "tests/fuzz/ending.h"
+#include "tests/fuzz/fuzzed_check.h"
 #include "tests/fuzz/input_reader.h"
 
 namespace {
@@ -163,12 +163,11 @@ struct Run {
   char** argv = nullptr;
 };
 
-// The answer check run as an executable of `convention` runs it.
+// The fuzzed check run as an executable of `convention` runs it.
 template <const auto& convention>
 void Under(void* context) {
   const Run& r = *static_cast<Run*>(context);
-  checker::RunChecker(r.argc, r.argv, convention, checker::CheckAnswer,
-                      checker::AnswerFile::MayBeMissing);
+  checker::RunChecker(r.argc, r.argv, convention, fuzzed::kCheck, fuzzed::kAnswerFile);
 }
 
 // One run of the checker with `arguments` (the program's name first), `body` the convention's.

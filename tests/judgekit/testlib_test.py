@@ -212,4 +212,5 @@ def main():
     suite.finish()
 
 
-main()
+if __name__ == "__main__":
+    main()
