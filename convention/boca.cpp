@@ -40,38 +40,13 @@ std::size_t EscapedBytes(unsigned char byte) {
   }
 }
 
-// The bytes at the start of `text` that the cut keeps or drops together: an escape of the
-// message's (a backslash always opens one: \\ \' \t, \xNN, \uNNNN, \UNNNNNNNN), else one
-// character, a byte of an ill-formed sequence alone.
-std::size_t UnitLength(const char* text, std::size_t count) {
-  if (text[0] != '\\') {
-    const std::size_t length = DecodeUtf8(text, count).length;
-    return length != 0 ? length : 1;
-  }
-  std::size_t length = 2;  // \\ \' \t
-  switch (count > 1 ? text[1] : '\0') {
-    case 'x':
-      length = 4;
-      break;
-    case 'u':
-      length = 6;
-      break;
-    case 'U':
-      length = 10;
-      break;
-    default:
-      break;
-  }
-  return length < count ? length : count;
-}
-
 // How many bytes of `line` come before the first character or escape that would take BOCA past
 // `most` escaped bytes.
 std::size_t FittingBytes(const char* line, std::size_t count, std::size_t most) {
   std::size_t escaped = 0;
   std::size_t fitting = 0;
   while (fitting < count) {
-    const std::size_t length = UnitLength(line + fitting, count - fitting);
+    const std::size_t length = ReasonUnitLength(line + fitting, count - fitting);
     std::size_t cost = 0;
     for (std::size_t i = 0; i < length; ++i) {
       cost += EscapedBytes(static_cast<unsigned char>(line[fitting + i]));

@@ -177,10 +177,40 @@ void Reason::AddSystemReason(int code) {
   PutQuoted(text, length);
 }
 
+std::size_t ReasonUnitLength(const char* text, std::size_t count) {
+  if (text[0] != '\\') {
+    const std::size_t length = DecodeUtf8(text, count).length;
+    return length != 0 ? length : 1;
+  }
+  std::size_t length = 2;  // \\ \' \t
+  switch (count > 1 ? text[1] : '\0') {
+    case 'x':
+      length = 4;
+      break;
+    case 'u':
+      length = 6;
+      break;
+    case 'U':
+      length = 10;
+      break;
+    default:
+      break;
+  }
+  return length < count ? length : count;
+}
+
 ShortString Reason::AsCodePage866() const {
   ShortString comment;
   std::size_t i = 0;
   while (i < length_) {
+    // An escape is ASCII, a byte for each of its bytes: whole or not at all.
+    if (text_[i] == '\\') {
+      const std::size_t unit = ReasonUnitLength(text_ + i, length_ - i);
+      if (comment.Length() + unit > ShortString::kCapacity) break;
+      comment.Append(text_ + i, unit);
+      i += unit;
+      continue;
+    }
     const Utf8Character character = DecodeUtf8(text_ + i, length_ - i);
     const std::size_t size = character.length != 0 ? character.length : 1;
     const int byte = character.length == 0     ? '?'

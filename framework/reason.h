@@ -20,6 +20,11 @@ namespace checker {
 // screen or a judge would take for a control.
 void UnicodeEscape(std::uint32_t point, char (&escape)[6]);
 
+// The bytes at the start of reason text `text` (`count` > 0 of them) that a cut keeps or drops
+// together: an escape of the quoting rule (a backslash always opens one: \\ \' \t, \xNN,
+// \uNNNN, \UNNNNNNNN), else one character, a byte of an ill-formed sequence alone.
+std::size_t ReasonUnitLength(const char* text, std::size_t count);
+
 class Reason {
  public:
   static constexpr std::size_t kCapacity = 1024;
@@ -73,7 +78,8 @@ class Reason {
   void EndLine();
 
   // The reason as a comment in code page 866, where a check gives no comment of its own: its
-  // lines joined by a blank, each character code page 866 lacks as '?', cut at 255 bytes.
+  // lines joined by a blank, each character code page 866 lacks as '?', cut at 255 bytes before
+  // an escape that would not fit whole.
   ShortString AsCodePage866() const;
 
   bool IsEmpty() const { return length_ == 0; }

@@ -132,4 +132,22 @@ TEST(LineWithoutItsEnd, LeavesTheLineEndUnread) {
   EXPECT_FALSE(faults.Met());
 }
 
+// The default comment, the reason in code page 866, is cut at 255 bytes before an escape that
+// would not fit whole, wherever the escapes stand.
+TEST(VerdictComment, ByDefaultIsCutBeforeAnEscape) {
+  for (std::size_t lead = 190; lead < 200; ++lead) {
+    SCOPED_TRACE(lead);
+    c::ShortString line;
+    for (int k = 0; k < 40; ++k) line.Append('\xFD');  // each \xFD in the reason
+    const std::string words(lead, 'w');
+    const c::Decision decision = c::WrongAnswer(words.c_str(), line);
+    const std::string comment = Text(decision.verdict.comment);
+    ASSERT_LE(comment.size(), 255U);
+    EXPECT_GT(comment.size(), 250U);
+    // Whole escapes after the words and the quote: a multiple of four bytes.
+    EXPECT_EQ((comment.size() - lead - 1) % 4, 0U) << comment;
+    EXPECT_EQ(comment.substr(comment.size() - 4), "\\xFD");
+  }
+}
+
 }  // namespace
