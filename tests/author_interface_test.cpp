@@ -13,6 +13,11 @@ namespace {
 
 namespace c = checker;
 
+// Code page 866 texts are constants, made while compiling (a text made at run time would not
+// link: its check against the code page is for the compiler alone).
+constexpr auto kWrongWord = c::Cp866(u8"неверно");
+constexpr auto kYesWord = c::Cp866(u8"да'");
+
 std::string Text(const c::ShortString& text) {
   return {text.Data(), text.Length()};
 }
@@ -21,7 +26,7 @@ std::string ReasonOf(const c::Decision& decision) {
 }
 
 TEST(VerdictComment, OfTheChecksOwnLeavesTheReasonAlone) {
-  const c::Decision own = c::WrongAnswer(c::Comment{c::Cp866(u8"неверно")}, "expected ", 3);
+  const c::Decision own = c::WrongAnswer(c::Comment{kWrongWord}, "expected ", 3);
   EXPECT_EQ(ReasonOf(own), "expected 3");
   EXPECT_EQ(Text(own.verdict.comment), "\xAD\xA5\xA2\xA5\xE0\xAD\xAE");
   EXPECT_EQ(own.verdict.number, c::ResultWrongAnswer);
@@ -63,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string(60, '7') + "..."},
         PieceRow{"AsWrittenEscaped", c::Accepted(c::AsWritten{kHostile}), "1\\'\\t\\\\"},
         PieceRow{"QuotedLine", c::Accepted(kHostile), "'1\\'\\t\\\\'"},
-        PieceRow{"CodePage866TextInUtf8", c::Accepted("the word '", c::Cp866(u8"да'"), "'"),
+        PieceRow{"CodePage866TextInUtf8", c::Accepted("the word '", kYesWord, "'"),
                  "the word 'да\\''"},
         PieceRow{"PartMadeApart",
                  c::WrongAnswer("x ", c::Pieces("a ", kHostile, c::NextLine{}), "y"),
