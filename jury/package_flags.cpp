@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 namespace checker::jury {
 
@@ -84,15 +86,31 @@ std::optional<std::vector<std::string>> ValueOf(const fs::path& path, const std:
   return std::nullopt;
 }
 
-// The value of `key` in the file `name` nearest to `folder`, up to `top`, in which it is set.
-std::vector<std::string> Nearest(fs::path folder, const fs::path& top, const char* name,
-                                 const std::string& key) {
-  for (;;) {
-    if (auto value = ValueOf(folder / name, key)) return *value;
-    if (folder == top || !folder.has_parent_path() || folder.parent_path() == folder) return {};
-    folder = folder.parent_path();
+// The value of `key` in the file `name` nearest to a folder, up to `top`, in which it is set;
+// each folder's found once, however many tests it holds.
+class NearestValue {
+ public:
+  NearestValue(fs::path top, const char* name, std::string key)
+      : top_(std::move(top)), name_(name), key_(std::move(key)) {}
+
+  const std::vector<std::string>& Of(const fs::path& folder) {
+    const auto known = found_.find(folder);
+    if (known != found_.end()) return known->second;
+    std::vector<std::string> value;
+    if (auto own = ValueOf(folder / name_, key_)) {
+      value = std::move(*own);
+    } else if (folder != top_ && folder.has_parent_path() && folder.parent_path() != folder) {
+      value = Of(folder.parent_path());
+    }
+    return found_.emplace(folder, std::move(value)).first->second;
   }
-}
+
+ private:
+  fs::path top_;
+  const char* name_;
+  std::string key_;
+  std::map<fs::path, std::vector<std::string>> found_;
+};
 
 }  // namespace
 
@@ -105,6 +123,8 @@ void AddPackageFlags(const fs::path& package, TestSet* set) {
       legacy ? ValueOf(package / "problem.yaml", "validator_flags")
                    .value_or(std::vector<std::string>{})
              : std::vector<std::string>{};
+  NearestValue groupFlags(data, legacy ? "testdata.yaml" : "test_group.yaml",
+                          legacy ? "output_validator_flags" : "output_validator_args");
   std::vector<TestCase*> tests(set->tests.size());
   std::transform(set->tests.begin(), set->tests.end(), tests.begin(),
                  [](TestCase& test) { return &test; });
@@ -115,9 +135,8 @@ void AddPackageFlags(const fs::path& package, TestSet* set) {
     const fs::path folder = test.answer.parent_path().lexically_normal();
     if (legacy) {
       test.flags = problemFlags;
-      for (std::string& flag : Nearest(folder, data, "testdata.yaml", "output_validator_flags")) {
-        test.flags.push_back(std::move(flag));
-      }
+      const std::vector<std::string>& group = groupFlags.Of(folder);
+      test.flags.insert(test.flags.end(), group.begin(), group.end());
       continue;
     }
     fs::path own = test.answer;
@@ -125,7 +144,7 @@ void AddPackageFlags(const fs::path& package, TestSet* set) {
     if (auto value = ValueOf(own, "output_validator_args")) {
       test.flags = *value;
     } else {
-      test.flags = Nearest(folder, data, "test_group.yaml", "output_validator_args");
+      test.flags = groupFlags.Of(folder);
     }
   }
 }
