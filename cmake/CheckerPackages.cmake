@@ -95,6 +95,14 @@ DIRECTORY;ANSWER_VALIDATOR;SINGLE_TARGET;SINGLE_DIR" "")
   if(NOT EXISTS ${source}/problem.yaml)
     message(FATAL_ERROR "checker_add_packages: ${source} holds no problem.yaml")
   endif()
+  # Without it problemtools and DOMjudge judge with their default comparison, not this checker.
+  file(READ ${source}/problem.yaml legacy_yaml)
+  checker_yaml_value(validation "${legacy_yaml}" validation)
+  if(NOT validation MATCHES "^custom")
+    message(FATAL_ERROR "checker_add_packages: ${source}/problem.yaml has no \"validation: custom\" "
+                        "line: problemtools and DOMjudge would judge the package with their "
+                        "default comparison instead of ${name}")
+  endif()
   set(problem ${arg_PROBLEM})
   if(NOT problem)
     string(TOLOWER "${name}" problem)
